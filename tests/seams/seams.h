@@ -6,10 +6,6 @@
 
 #include <stdint.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
 extern uint64_t seam_clock;  // ticks once at each call of either stand-in
 
 extern uint64_t fake_atan2f_calls;
@@ -23,8 +19,5 @@ extern uint64_t fake_mcount_tick;  // seam_clock at its last call
 
 void seams_reset(void);
 
-#ifdef __cplusplus
-}
-#endif
 
 #endif
