@@ -1,15 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The installed package, used as its users use it: `install` lays the build tree out in a
-# scratch prefix and checks what is there; `pkg-config` and `find-package` build the
-# examples against that prefix with their two recipes and run them; `gprof` profiles the
-# example built for profiling and reads cargf's call count back from gprof.
+# The installed package, used as its users use it: `install` lays the build tree out in
+# PREFIX and checks what is there; `pkg-config` and `find-package` build the examples
+# against PREFIX with their two recipes and run them; `gprof` profiles the example built
+# for profiling and reads cargf's call count back from gprof. The Debian package test
+# runs the last three on the tree it extracted from the packages.
 #
-# usage: check_package.sh STEP BUILD_DIR SOURCE_DIR SCRATCH_DIR C_COMPILER
+# usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER
 set -euo pipefail
 
-step=$1 build=$2 source=$3 scratch=$4 cc=$5
-prefix=$scratch/prefix
+step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6
 expected=$source/tests/package/expected_example_output.txt
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -42,6 +42,7 @@ install)
     cmake/cargf/cargfConfig.cmake cmake/cargf/cargfConfigVersion.cmake cmake/cargf/cargfTargets.cmake; do
     [[ -e $lib/$file ]] || fail "$lib/$file is missing"
   done
+  [[ -e $prefix/share/man/man3/cargf.3.gz ]] || fail "the manual page is missing"
   [[ $(readlink "$lib/libcargf.so") == libcargf.so.1 ]] || fail "libcargf.so does not point at libcargf.so.1"
   echo "installed in $prefix"
   ;;
