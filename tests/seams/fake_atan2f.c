@@ -9,6 +9,9 @@ uint64_t fake_atan2f_tick;
 uint32_t fake_atan2f_y_bits;
 uint32_t fake_atan2f_x_bits;
 uint32_t fake_atan2f_answer_bits;
+// Written by the stand-in profiler hook, on the architectures that have one.
+uint64_t fake_mcount_calls;
+uint64_t fake_mcount_tick;
 
 float atan2f(float y, float x) {
   fake_atan2f_calls++;

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Stand-in profiler hook for x86-64: counts its calls and notes the seam clock. Like the
-# platform's hook it leaves every argument register alone; it uses only r11 and the flags.
+# Stand-in profiler hook for x86-64: counts its calls and notes the seam clock, in counters
+# that fake_atan2f.c holds. Like the platform's hook it leaves every argument register
+# alone; it uses only r11 and the flags.
 
         .text
         .globl  mcount
@@ -13,14 +14,5 @@ mcount:
         movq    %r11, fake_mcount_tick(%rip)
         ret
         .size   mcount, .-mcount
-
-        .bss
-        .align  8
-        .globl  fake_mcount_calls
-        .globl  fake_mcount_tick
-fake_mcount_calls:
-        .zero   8
-fake_mcount_tick:
-        .zero   8
 
         .section .note.GNU-stack,"",@progbits
