@@ -17,8 +17,12 @@ development=$debs/libcargf-dev_${version}-1_$arch.deb
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The files of a package, as paths without the leading "./", directories left out.
-files_of() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
+# The files of a package, as paths without the leading "./", directories left out, and the
+# build type in the name of CMake's per-configuration targets file as CONFIG.
+files_of() {
+  dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' |
+    sed 's/cargfTargets-[a-z]*\.cmake$/cargfTargets-CONFIG.cmake/' | sort
+}
 field() { dpkg-deb -f "$1" "$2"; }
 
 case $step in
@@ -37,7 +41,7 @@ contents)
   diff -u <(printf '%s\n' "$lib/libcargf.so" "$lib/libcargf.a" "$lib/libcargf_p.a" \
     "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_p.pc" \
     "$lib/cmake/cargf/cargfConfig.cmake" "$lib/cmake/cargf/cargfConfigVersion.cmake" \
-    "$lib/cmake/cargf/cargfTargets.cmake" "$lib/cmake/cargf/cargfTargets-release.cmake" \
+    "$lib/cmake/cargf/cargfTargets.cmake" "$lib/cmake/cargf/cargfTargets-CONFIG.cmake" \
     usr/share/man/man3/cargf.3.gz \
     usr/share/doc/libcargf-dev/changelog.Debian.gz usr/share/doc/libcargf-dev/copyright | sort) \
     <(files_of "$development") || fail "libcargf-dev holds other files"
