@@ -13,12 +13,18 @@
 
 #include <math.h>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// A float complex arrives packed in the low half of xmm0; taken as a vector of two
-// floats it stays in the register, where the complex type makes GCC go through the stack.
+#if defined(__x86_64__) && (defined(__clang__) || __GNUC__ >= 12)  // with __builtin_shufflevector
+// A float complex arrives packed in the low half of xmm0. Taken as a vector and shuffled as
+// integer lanes (bits moved, no floating-point operation), the imaginary part reaches
+// atan2f's first argument register in one instruction, and nothing goes through memory.
 typedef float cargf_parts __attribute__((vector_size(8)));
+typedef int cargf_lanes __attribute__((vector_size(8)));
 
-extern "C" float cargf(cargf_parts z) { return atan2f(z[1], z[0]); }
+extern "C" float cargf(cargf_parts z) {
+  cargf_lanes lanes = (cargf_lanes)z;
+  cargf_parts imaginary = (cargf_parts)__builtin_shufflevector(lanes, lanes, 1, 1);
+  return atan2f(imaginary[0], z[0]);
+}
 #else
 #include <complex>
 
