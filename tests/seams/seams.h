@@ -19,5 +19,4 @@ extern uint64_t fake_mcount_tick;  // seam_clock at its last call
 
 void seams_reset(void);
 
-
 #endif
