@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "loops.h"
+#include "own_cargf.h"
 
 namespace {
 
-constexpr size_t kInputs = 1024;  // 8 KiB: stays in the L1 cache
-constexpr size_t kSteps = 1024;   // calls per latency chain
+constexpr size_t kSteps = 1024;  // calls per latency chain
 
-const std::vector<complex_parts> &inputs() {
-  static const std::vector<complex_parts> data = [] {
+const input_set &inputs() {
+  static const input_set data = [] {
     std::mt19937 random(20261222);
     std::uniform_real_distribution<float> part(-100.0f, 100.0f);
-    std::vector<complex_parts> d(kInputs);
-    for (auto &z : d) z.part[0] = part(random), z.part[1] = part(random);
+    input_set d;
+    for (auto &z : d.z) z.part[0] = part(random), z.part[1] = part(random);
     return d;
   }();
   return data;
@@ -34,22 +34,22 @@ uint32_t opaque_zero() {
   return zero;
 }
 
-template <void (*Loop)(const complex_parts *, float *, size_t)>
+template <void (*Loop)(const input_set *, answer_set *)>
 void throughput(benchmark::State &state) {
-  std::vector<float> out(kInputs);
+  answer_set out;
   for (auto _ : state) {
-    Loop(inputs().data(), out.data(), kInputs);
+    Loop(&inputs(), &out);
     benchmark::ClobberMemory();
   }
   state.counters["ns_per_call"] = benchmark::Counter(
-      kInputs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+      BENCH_INPUTS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
       benchmark::Counter::kIs1000);
 }
 
-template <float (*Loop)(const complex_parts *, size_t, size_t, uint32_t)>
+template <float (*Loop)(const input_set *, size_t, uint32_t)>
 void latency(benchmark::State &state) {
   uint32_t zero = opaque_zero();
-  for (auto _ : state) benchmark::DoNotOptimize(Loop(inputs().data(), kInputs - 1, kSteps, zero));
+  for (auto _ : state) benchmark::DoNotOptimize(Loop(&inputs(), kSteps, zero));
   state.counters["ns_per_call"] = benchmark::Counter(
       kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
       benchmark::Counter::kIs1000);
@@ -100,6 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char **argv) {
+  require_own_cargf(loops_cargf_address());
   // Defaults first, so that flags given on the command line win.
   std::vector<char *> args{argv[0]};
   std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",

@@ -4,20 +4,22 @@
 #include <stdio.h>
 
 #include "loops.h"
+#include "own_cargf.h"
 
-#define CALLS 100000
+enum { ROUNDS = 100 };
 
-static union complex_parts in[CALLS];
-static float out[CALLS];
+static struct input_set in;
+static struct answer_set out;
 
 int main(void) {
-  printf("%d calls of each\n", CALLS);
+  require_own_cargf(loops_cargf_address());
+  printf("%d calls of each\n", ROUNDS * BENCH_INPUTS);
   fflush(stdout);  // before the work: the profiling flavour may end by a signal at exit
-  for (int i = 0; i < CALLS; i++) {
-    in[i].part[0] = (float)(i % 200 - 100) + 0.5f;
-    in[i].part[1] = (float)(i % 199 - 99) + 0.25f;
+  for (int i = 0; i < BENCH_INPUTS; i++) {
+    in.z[i].part[0] = (float)(i % 200 - 100) + 0.5f;
+    in.z[i].part[1] = (float)(i % 199 - 99) + 0.25f;
   }
-  cargf_throughput(in, out, CALLS);
-  atan2f_throughput(in, out, CALLS);
+  for (int round = 0; round < ROUNDS; round++) cargf_throughput(&in, &out);
+  for (int round = 0; round < ROUNDS; round++) atan2f_throughput(&in, &out);
   return 0;
 }

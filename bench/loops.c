@@ -4,36 +4,38 @@
 
 #include <complex.h>
 #include <math.h>
-#include <string.h>
 
-static uint32_t bits_of(float f) {
-  uint32_t bits;
-  memcpy(&bits, &f, sizeof bits);
-  return bits;
+#include "bits.h"
+
+// The next input of a latency chain: one on, unless the answer's bits say otherwise.
+static size_t next_input(size_t i, float answer, uint32_t zero) {
+  return (i + 1 + (bits_of_float(answer) & zero)) % BENCH_INPUTS;
 }
 
-void cargf_throughput(const union complex_parts *in, float *out, size_t n) {
-  for (size_t i = 0; i < n; i++) out[i] = cargf(in[i].whole);
+void cargf_throughput(const struct input_set *in, struct answer_set *out) {
+  for (size_t i = 0; i < BENCH_INPUTS; i++) out->angle[i] = cargf(in->z[i].whole);
 }
 
-void atan2f_throughput(const union complex_parts *in, float *out, size_t n) {
-  for (size_t i = 0; i < n; i++) out[i] = atan2f(in[i].part[1], in[i].part[0]);
+void atan2f_throughput(const struct input_set *in, struct answer_set *out) {
+  for (size_t i = 0; i < BENCH_INPUTS; i++) out->angle[i] = atan2f(in->z[i].part[1], in->z[i].part[0]);
 }
 
-float cargf_latency(const union complex_parts *in, size_t mask, size_t steps, uint32_t zero) {
+float cargf_latency(const struct input_set *in, size_t steps, uint32_t zero) {
   float answer = 0.0f;
   for (size_t i = 0, step = 0; step < steps; step++) {
-    answer = cargf(in[i].whole);
-    i = (i + 1 + (bits_of(answer) & zero)) & mask;
+    answer = cargf(in->z[i].whole);
+    i = next_input(i, answer, zero);
   }
   return answer;
 }
 
-float atan2f_latency(const union complex_parts *in, size_t mask, size_t steps, uint32_t zero) {
+float atan2f_latency(const struct input_set *in, size_t steps, uint32_t zero) {
   float answer = 0.0f;
   for (size_t i = 0, step = 0; step < steps; step++) {
-    answer = atan2f(in[i].part[1], in[i].part[0]);
-    i = (i + 1 + (bits_of(answer) & zero)) & mask;
+    answer = atan2f(in->z[i].part[1], in->z[i].part[0]);
+    i = next_input(i, answer, zero);
   }
   return answer;
 }
+
+void *loops_cargf_address(void) { return (void *)&cargf; }

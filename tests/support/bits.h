@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Floats to and from their bit patterns by copying, never by arithmetic, so that a
-// signalling NaN stays signalling and every payload and sign survives.
+// signalling NaN stays signalling and every payload and sign survives; and the
+// platform's NaN encoding, for tables written in bits.
 #ifndef CARGF_TESTS_BITS_H
 #define CARGF_TESTS_BITS_H
 
@@ -19,24 +20,25 @@ static inline uint32_t bits_of_float(float f) {
   return bits;
 }
 
-#ifndef __cplusplus
-#include <complex.h>
-#include <math.h>
+#define SIGN_BIT 0x80000000u
+#define TOP_FRACTION_BIT 0x00400000u
 
-// A float complex is laid out as the real part, then the imaginary part.
-static inline float complex complex_of_bits(uint32_t re_bits, uint32_t im_bits) {
-  const uint32_t parts[2] = {re_bits, im_bits};
-  float complex z;
-  memcpy(&z, parts, sizeof z);
-  return z;
-}
-
-// The platform's atan2f through a pointer the compiler cannot see through, so that the
-// reference answer comes from the library at run time, never from constant folding.
-static inline float platform_atan2f(float y, float x) {
-  float (*volatile const atan2f_at_run_time)(float, float) = atan2f;
-  return atan2f_at_run_time(y, x);
-}
+// A NaN's top fraction bit marks it quiet in IEEE 754-2008, and signalling in the legacy
+// encoding that MIPS processors without the 2008 mode use. A payload is nonzero and below
+// the top fraction bit.
+#if defined(__mips__) && !defined(__mips_nan2008)
+#define QUIET_NAN(payload) (0x7f800000u | (payload))
+#define SIGNALLING_NAN(payload) (0x7f800000u | TOP_FRACTION_BIT | (payload))
+#define DEFAULT_QUIET_NAN 0x7fbfffffu
+#else
+#define QUIET_NAN(payload) (0x7f800000u | TOP_FRACTION_BIT | (payload))
+#define SIGNALLING_NAN(payload) (0x7f800000u | (payload))
+#define DEFAULT_QUIET_NAN 0x7fc00000u
 #endif
+
+static inline int is_nan_bits(uint32_t bits) { return (bits & 0x7fffffffu) > 0x7f800000u; }
+
+// The same NaN made quiet, as loading it into an x87 register makes it.
+static inline uint32_t quieted_bits(uint32_t bits) { return bits | TOP_FRACTION_BIT; }
 
 #endif

@@ -10,6 +10,7 @@
 static int checks_passed;
 static int checks_failed;
 
+static void check(int ok, const char *format, ...) __attribute__((format(printf, 2, 3)));
 static void check(int ok, const char *format, ...) {
   if (ok) {
     checks_passed++;

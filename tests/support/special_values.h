@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "bits.h"
+
 static const uint32_t special_values[] = {
     0x00000000, 0x80000000,  // +0, -0
     0x00000001, 0x80000001,  // smallest subnormals
@@ -17,10 +19,10 @@ static const uint32_t special_values[] = {
     0x5f000000, 0xdf000000,  // 2^63: y/x overflows beside small values
     0x7f7fffff, 0xff7fffff,  // largest finite
     0x7f800000, 0xff800000,  // infinities
-    0x7fc00000, 0xffc00000,  // quiet NaNs
-    0x7fc12345, 0xffd54321,  // quiet NaNs with payloads
-    0x7f800001, 0xff800001,  // signalling NaNs with the smallest payload
-    0x7fa5a5a5, 0xffbfffff,  // signalling NaNs with other payloads
+    DEFAULT_QUIET_NAN, SIGN_BIT | DEFAULT_QUIET_NAN,               // quiet NaNs
+    QUIET_NAN(0x012345), SIGN_BIT | QUIET_NAN(0x154321),           // quiet NaNs with payloads
+    SIGNALLING_NAN(0x000001), SIGN_BIT | SIGNALLING_NAN(0x000001), // signalling, smallest payload
+    SIGNALLING_NAN(0x25a5a5), SIGN_BIT | SIGNALLING_NAN(0x3fffff), // signalling, other payloads
 };
 
 #define SPECIAL_VALUE_COUNT (sizeof special_values / sizeof special_values[0])

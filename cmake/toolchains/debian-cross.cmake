@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+#
+# Cross-building for a Debian architecture with Debian's own cross toolchain (packages
+# gcc-TRIPLET and g++-TRIPLET), its programs run under qemu-user. The architecture is
+# given by its Debian name, as the presets do:
+#   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_DEBIAN_ARCH=arm64
+include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
+
+if(NOT CARGF_DEBIAN_ARCH)
+  message(FATAL_ERROR "cargf: set CARGF_DEBIAN_ARCH to one of: ${cargf_architectures}")
+endif()
+# The checks that CMake compiles while it configures read this file again and need it too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_DEBIAN_ARCH)
+cargf_architecture_facts(${CARGF_DEBIAN_ARCH} target)
+
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
+find_program(cargf_cross_c_compiler ${target_triplet}-gcc)
+if(NOT cargf_cross_c_compiler)
+  message(FATAL_ERROR "cargf: ${target_triplet}-gcc not found; install gcc-${target_triplet} and g++-${target_triplet} (see .ci/install-debian-packages)")
+endif()
+set(CMAKE_C_COMPILER ${target_triplet}-gcc)
+set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
+
+# Debian installs each cross C library, with its headers, under /usr/TRIPLET.
+set(CMAKE_FIND_ROOT_PATH /usr/${target_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The emulator finds the target's dynamic loader and C library under the same root.
+if(target_emulator)
+  list(GET target_emulator 0 emulator_program)
+  find_program(cargf_emulator_program ${emulator_program})
+  if(NOT cargf_emulator_program)
+    message(FATAL_ERROR "cargf: ${emulator_program} not found; install qemu-user (see .ci/install-debian-packages)")
+  endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${target_emulator} -L /usr/${target_triplet})
+endif()

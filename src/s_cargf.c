@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+//
+// float cargf(float complex z)
+//
+// The argument of z = x + iy: the angle in radians, within [-pi, +pi], from the
+// positive real axis to the point (x, y). The branch cut lies along the negative
+// real axis, where the sign of a zero imaginary part picks +pi or -pi.
+//
+// It is exactly atan2f(y, x). Both parts reach atan2f as they are stored (signed
+// zeros, infinities, NaN payloads and signalling bits intact) and its result comes
+// back untouched, so every special value, the rounding, the floating-point status
+// flags and errno are the platform's atan2f's. No state, no branch, no arithmetic.
+//
+// The parameter is taken as the platform's C ABI passes a float complex; a form other
+// than the portable one says why it is needed.
+
+#include <stdint.h>
+
+#if defined(__x86_64__) && !defined(CARGF_PORTABLE) && (defined(__clang__) || __GNUC__ >= 12)
+// x86-64 passes z packed in the low half of xmm0: taken as a vector and shuffled as
+// integer lanes, the imaginary part reaches atan2f's first register with no memory access.
+float atan2f(float y, float x);
+typedef float cargf_parts __attribute__((vector_size(8)));
+typedef int32_t cargf_lanes __attribute__((vector_size(8)));
+
+float cargf(cargf_parts z) {
+  cargf_lanes lanes = (cargf_lanes)z;
+  cargf_parts imaginary = (cargf_parts)__builtin_shufflevector(lanes, lanes, 1, 1);
+  return atan2f(imaginary[0], z[0]);
+}
+
+#elif defined(__i386__) && !defined(CARGF_PORTABLE)
+// i386 passes z, and atan2f's arguments, as words on the stack, and a float that the
+// compiler copies may go through the x87 stack, which quiets a signalling NaN. Words
+// taken and passed as integers cross the call identically, and move as bits.
+float cargf_atan2f_of_words(uint32_t y, uint32_t x) __asm__("atan2f");
+
+float cargf(uint32_t x, uint32_t y) { return cargf_atan2f_of_words(y, x); }
+
+#else
+// Portable: the C type itself, passed as the platform's C ABI passes it (in registers,
+// or by reference on s390x), its parts read in place.
+float atan2f(float y, float x);
+
+float cargf(float _Complex z) { return atan2f(__imag__ z, __real__ z); }
+#endif

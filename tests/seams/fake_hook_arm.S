@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: MIT
+# Stand-in __gnu_mcount_nc (ARM mode, interworks with Thumb callers): counts its calls and notes the
+# seam clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no VFP register.
+        .syntax unified
+        .arm
+        .text
+        .align  2
+        .globl  __gnu_mcount_nc
+        .type   __gnu_mcount_nc, %function
+__gnu_mcount_nc:
+        push    {r0-r3}
+        ldr     ip, .Lgot
+.Lpic:  add     ip, pc, ip              @ ip = GOT
+        ldr     r2, .Lcalls
+        ldr     r2, [ip, r2]            @ &fake_hook_calls
+        ldr     r0, [r2]
+        ldr     r1, [r2, #4]
+        adds    r0, r0, #1
+        adc     r1, r1, #0
+        str     r0, [r2]
+        str     r1, [r2, #4]
+        ldr     r2, .Lclock
+        ldr     r2, [ip, r2]            @ &seam_clock
+        ldr     r0, [r2]
+        ldr     r1, [r2, #4]
+        adds    r0, r0, #1
+        adc     r1, r1, #0
+        str     r0, [r2]
+        str     r1, [r2, #4]
+        ldr     r2, .Ltick
+        ldr     r2, [ip, r2]            @ &fake_hook_tick
+        str     r0, [r2]
+        str     r1, [r2, #4]
+        pop     {r0-r3}
+        mov     ip, lr                  @ return address in the instrumented function
+        pop     {lr}                    @ its own lr, pushed before the call
+        bx      ip
+        .align  2
+.Lgot:   .word  _GLOBAL_OFFSET_TABLE_-(.Lpic+8)
+.Lcalls: .word  fake_hook_calls(GOT)
+.Lclock: .word  seam_clock(GOT)
+.Ltick:  .word  fake_hook_tick(GOT)
+        .size   __gnu_mcount_nc, .-__gnu_mcount_nc
+        .section .note.GNU-stack,"",%progbits

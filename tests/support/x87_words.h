@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// i386 passes a float complex, and atan2f's floats, as words on the stack, and a float
+// that the compiler copies may go through the x87 stack, which quiets a signalling NaN.
+// There the tests pass the same words as integers, which the ABI passes identically. A
+// float result comes back in an x87 register, where no signalling NaN can stay so.
+#ifndef CARGF_TESTS_X87_WORDS_H
+#define CARGF_TESTS_X87_WORDS_H
+
+#include <stdint.h>
+
+#if defined(__i386__)
+#define CARGF_TESTS_WORDS 1
+struct complex_words {
+  uint32_t re, im;
+};
+float cargf_of_words(struct complex_words z) __asm__("cargf");
+float atan2f_of_words(uint32_t y, uint32_t x) __asm__("atan2f");
+#else
+#define CARGF_TESTS_WORDS 0
+#endif
+
+#endif
