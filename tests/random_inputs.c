@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // cargf against the platform's atan2f on random bit patterns: COUNT inputs in one thread
-// (ten million unless told), then sixteen threads at once. Every result must carry
-// atan2f's bits exactly.
+// (ten million unless told), then THREADS threads at once (sixteen unless told), each with a
+// fiftieth of COUNT. Every result must carry atan2f's bits exactly.
 //
-// usage: random_inputs [COUNT]
+// usage: random_inputs [COUNT [THREADS]]
 #include <complex.h>
 #include <pthread.h>
 #include <stdint.h>
@@ -48,7 +48,7 @@ static uint64_t mismatches_in(uint64_t seed, uint64_t count) {
   return mismatches;
 }
 
-enum { THREADS = 16 };
+enum { MAX_THREADS = 64 };
 
 struct worker {
   pthread_t thread;
@@ -61,11 +61,19 @@ static void *work(void *argument) {
   return NULL;
 }
 
-int main(int argc, char **argv) {
+// A whole decimal number, at most `most`, from `text`.
+static int parse_count(const char *text, uint64_t most, uint64_t *count) {
   char *end = NULL;
-  uint64_t count = argc > 1 ? strtoull(argv[1], &end, 10) : 10000000;
-  if (argc > 2 || (argc > 1 && (*end != '\0' || count < THREADS))) {
-    fprintf(stderr, "usage: %s [COUNT of at least %d]\n", argv[0], THREADS);
+  if (*text < '0' || *text > '9') return 0;
+  *count = strtoull(text, &end, 10);
+  return *end == '\0' && *count <= most;
+}
+
+int main(int argc, char **argv) {
+  uint64_t count = 10000000, threads = 16;
+  if (argc > 3 || (argc > 1 && !parse_count(argv[1], UINT64_MAX / 10, &count)) ||
+      (argc > 2 && !parse_count(argv[2], MAX_THREADS, &threads))) {
+    fprintf(stderr, "usage: %s [COUNT [THREADS, at most %d]]\n", argv[0], MAX_THREADS);
     return 2;
   }
   require_own_cargf((void *)&cargf);
@@ -75,8 +83,9 @@ int main(int argc, char **argv) {
         (unsigned long long)count);
 
   // Many threads at once, a fiftieth of the inputs each.
-  struct worker workers[THREADS];
-  for (int t = 0; t < THREADS; t++) {
+  if (threads == 0) printf("note: no threads asked for: cargf not run in threads at once\n");
+  struct worker workers[MAX_THREADS];
+  for (int t = 0; t < (int)threads; t++) {
     workers[t] = (struct worker){.seed = 0x7ead0000u + (uint64_t)t, .count = count / 50 + 2};
     if (pthread_create(&workers[t].thread, NULL, work, &workers[t]) != 0) {
       check(0, "thread %d could not be started", t);
@@ -84,13 +93,13 @@ int main(int argc, char **argv) {
     }
   }
   uint64_t together = 0;
-  for (int t = 0; t < THREADS; t++) {
+  for (int t = 0; t < (int)threads; t++) {
     pthread_join(workers[t].thread, NULL);
     together += workers[t].mismatches;
   }
-  check(together == 0, "%llu random inputs in %d threads at once differ from atan2f",
-        (unsigned long long)together, THREADS);
-  printf("%llu inputs alone, %d threads of %llu at once\n", (unsigned long long)count, THREADS,
-         (unsigned long long)(count / 50 + 2));
+  check(together == 0, "%llu random inputs in %llu threads at once differ from atan2f",
+        (unsigned long long)together, (unsigned long long)threads);
+  printf("%llu inputs alone, then %llu threads of %llu at once\n", (unsigned long long)count,
+         (unsigned long long)threads, (unsigned long long)(count / 50 + 2));
   return check_summary();
 }

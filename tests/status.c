@@ -63,13 +63,15 @@ static int honoured(const struct rounding_mode *m) {
   return third == m->third && minus_third == m->minus_third;
 }
 
-// Whether the platform keeps status flags at all: without a floating-point unit it may not.
-static int keeps_flags(void) {
+// Whether the platform's arithmetic raises status flags at all: soft-float arithmetic, and
+// the math library built on it, raise none (though feraiseexcept may still set them).
+static int arithmetic_raises_flags(void) {
   feclearexcept(FE_ALL_EXCEPT);
-  feraiseexcept(FE_ALL_EXCEPT);
-  int kept = fetestexcept(FE_ALL_EXCEPT) == FE_ALL_EXCEPT;
+  volatile float one = 1.0f, three = 3.0f, third = one / three;
+  (void)third;
+  int raised = fetestexcept(FE_INEXACT) != 0;
   feclearexcept(FE_ALL_EXCEPT);
-  return kept;
+  return raised;
 }
 
 struct status {
@@ -128,9 +130,9 @@ static void check_parity(const struct rounding_mode *m, int flags_kept) {
 
 int main(void) {
   require_own_cargf((void *)&cargf);
-  int flags_kept = keeps_flags();
+  int flags_kept = arithmetic_raises_flags();
   if (!flags_kept)
-    printf("note: this platform keeps no floating-point status flags (soft-float): flags are "
+    printf("note: arithmetic raises no floating-point status flags here (soft-float): flags are "
            "compared, but no row can show one raised\n");
   for (size_t i = 0; i < sizeof rounding_modes / sizeof rounding_modes[0]; i++) {
     const struct rounding_mode *m = &rounding_modes[i];

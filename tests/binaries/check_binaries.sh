@@ -1,67 +1,123 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Checks the built libraries themselves: each defines cargf and no other global symbol and
-# needs only atan2f (and the profiler hook, in the profiling archive); none holds data; the
-# shared library is hardened and needs only libm and libc; and a C program links each
-# archive with nothing but -lm.
+# Checks the built libraries themselves, with the target's own binutils: each defines cargf
+# and no other global symbol and needs only atan2f (and the profiler hook, in the profiling
+# archive); none holds data; the shared library is hardened and needs only libm and libc;
+# every object carries the architecture's control-flow protection marks; and a C program
+# links each archive with nothing but -lm, and runs.
 #
-# usage: check_binaries.sh LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
-set -euo pipefail
+# usage: check_binaries.sh ARCH LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
+# environment: NM, READELF (the target's), RUN (how to run a target program here, or empty)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
-failures=0
-passes=0
+arch=$1 shared=$2 static=$3 profiling=$4 cc=$5 example=$6 scratch=$7
+: "${NM:?} ${READELF:?}"
+read -r -a run <<<"${RUN:-}"
 
-expect() {  # expect DESCRIPTION GOT WANT
-  if [[ "$2" == "$3" ]]; then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    printf 'FAIL: %s\n  got:  %s\n  want: %s\n' "$1" "$2" "$3"
-  fi
+case $arch in
+arm64 | armhf | armel) hook=$([[ $arch == arm64 ]] && echo _mcount || echo __gnu_mcount_nc) ;;
+amd64 | i386) hook=mcount ;;
+*) hook=_mcount ;;
+esac
+
+# Symbols that the compiler or the linker adds, each allowed for its reason alone:
+#   i386 code finds its GOT through a call to a thunk that GCC emits beside each object as a
+#   hidden function (local once linked); x86 code names the GOT by _GLOBAL_OFFSET_TABLE_
+#   and ppc64 code its TOC by .TOC., both of which the linker itself defines.
+helpers_defined=() helpers_needed=()
+case $arch in
+i386) helpers_defined=(__x86.get_pc_thunk.ax __x86.get_pc_thunk.bx) helpers_needed=(_GLOBAL_OFFSET_TABLE_) ;;
+amd64) helpers_needed=(_GLOBAL_OFFSET_TABLE_) ;;
+ppc64el) helpers_needed=(.TOC.) ;;
+esac
+
+without() {  # without LINES NAME...: the lines of LINES that are none of the NAMEs
+  local lines=$1
+  shift
+  for name in "$@"; do lines=$(grep -vxF -- "$name" <<<"$lines" || true); done
+  words "$(sort -u <<<"$lines")"
 }
 
-words() { tr '\n' ' ' | sed 's/ *$//'; }
-
-# Global symbols, without the symbol versions the dynamic table adds.
-defined_globals() { nm "$@" --defined-only --extern-only --format=just-symbols | sed 's/@.*//' | sort -u | words; }
-# _GLOBAL_OFFSET_TABLE_ is the linker's own symbol, which reaching atan2f through the GOT names.
-undefined() { nm "$@" --undefined-only --format=just-symbols | sed 's/@.*//' | grep -vx _GLOBAL_OFFSET_TABLE_ | sort -u | words; }
-# Sizes of every data section, which must all be empty or absent.
-data_sections() { size -A "$1" | awk '$1 ~ /^\.(data|bss|rodata)/ && $2 != 0 { print $1 "=" $2 }' | words; }
+# Global symbols, without the symbol versions that the dynamic table adds.
+defined_globals() {
+  local listing
+  capture listing "$NM" "$@" --defined-only --extern-only --format=just-symbols
+  without "$(sed 's/@.*//' <<<"$listing")" "${helpers_defined[@]}"
+}
+needed_symbols() {
+  local listing
+  capture listing "$NM" "$@" --undefined-only --format=just-symbols
+  without "$(sed 's/@.*//' <<<"$listing")" "${helpers_needed[@]}"
+}
 
 expect "shared library: global symbols" "$(defined_globals -D "$shared")" "cargf"
 expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
 expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
-expect "shared library: needs" "$(undefined -D "$shared")" "atan2f"
-expect "static archive: needs" "$(undefined "$static")" "atan2f"
-expect "profiling archive: needs" "$(undefined "$profiling")" "atan2f mcount"
-for library in "$shared" "$static" "$profiling"; do
-  expect "$(basename "$library"): non-empty data sections" "$(data_sections "$library")" ""
+expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
+expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
+expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
+  "$(words "$(sort <<<"atan2f
+$hook")")"
+
+# A helper that is defined must be hidden, so that no program can bind to it.
+for library in "$static" "$profiling"; do
+  capture symbols "$READELF" -sW "$library"
+  for helper in "${helpers_defined[@]}"; do
+    visible=$(awk -v h="$helper" '$8 == h && $5 == "GLOBAL" && $6 != "HIDDEN"' <<<"$symbols")
+    expect "$(basename "$library"): $helper is hidden" "$visible" ""
+  done
 done
 
-dynamic=$(readelf -dW "$shared")
-headers=$(readelf -lW "$shared")
-expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
-expect "shared library: NEEDED outside libm and libc" \
-  "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic" | grep -vx -e libm.so.6 -e libc.so.6 | words)" ""
-expect "shared library: binds now" "$(grep -cE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic")" "2"
-expect "shared library: text relocations" "$(grep -c TEXTREL <<<"$dynamic" || true)" "0"
-expect "shared library: RELRO segment" "$(grep -c GNU_RELRO <<<"$headers")" "1"
-expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
+# Every data section is empty or absent (small-data sections included).
+for library in "$shared" "$static" "$profiling"; do
+  capture sections "$READELF" -SW "$library"
+  data=$(sed 's/^ *\[ *[0-9]*\] *//' <<<"$sections" |
+    awk '$1 ~ /^\.(data|bss|rodata|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 }')
+  expect "$(basename "$library"): non-empty data sections" "$(words "$data")" ""
+done
 
-# A C program links each archive with the C compiler and -lm alone: no C++ runtime is needed.
+capture dynamic "$READELF" -dW "$shared"
+capture headers "$READELF" -lW "$shared"
+expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
+expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic" | sort)")" \
+  "libc.so.6 libm.so.6"
+expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
+expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
+expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
+# GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place.
+relro_segments=1
+[[ $arch == mips64el ]] && relro_segments=0
+expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
+
+# Control-flow protection: the property notes that a hardened program needs of every object.
+case $arch in
+amd64) protection="x86 feature: IBT, SHSTK" ;;
+arm64) protection="AArch64 feature: BTI, PAC" ;;
+*) protection="" ;;
+esac
+if [[ -n $protection ]]; then
+  for library in "$shared" "$static" "$profiling"; do
+    capture notes "$READELF" -nW "$library"
+    marked=$(lines_matching "Properties: $protection\$" "$notes" | wc -l)
+    # An archive has one note per object; each of these holds one object.
+    expect "$(basename "$library"): objects marked '$protection'" "$marked" "1"
+  done
+fi
+
+# A C program links each archive with the C compiler and -lm alone, and runs.
 mkdir -p "$scratch"
 for archive in "$static" "$profiling"; do
   program=$scratch/$(basename "$archive" .a)_example
   if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
-    expect "$(basename "$archive"): example linked with -lm runs" "$("$program" >/dev/null && echo ok)" "ok"
+    status=0
+    "${run[@]}" "$program" >"$program.out" || status=$?
+    expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+    capture program_dynamic "$READELF" -dW "$program"
     expect "$(basename "$archive"): example needs" \
-      "$(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | words)" "libc.so.6 libm.so.6"
+      "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" "libc.so.6 libm.so.6"
   else
     expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
   fi
 done
 
-echo "$passes passed, $failures failed"
-[[ $failures == 0 ]]
+finish
