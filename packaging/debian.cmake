@@ -27,7 +27,17 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libcargf${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+if(NOT CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+else()
+  # dpkg-shlibdeps needs the target's libc6 installed as a package, which a cross toolchain
+  # does not do; debian/cross-depends.cmake gives the same answer from the library itself.
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${cargf_debian_arch})
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/debian/cross-depends.cmake)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/cross-depends.cmake.in debian/cross-depends.cmake.in @ONLY)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/debian/cross-depends.cmake
+    INPUT ${PROJECT_BINARY_DIR}/debian/cross-depends.cmake.in)
+endif()
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(cargf_debian_about "cargf is the C standard's float cargf(float complex z): the argument

@@ -4,18 +4,17 @@
 # its EXAMPLES program, compiled and run, prints what the page says it prints.
 #
 # usage: check_manual_page.sh PAGE C_COMPILER LIBCARGF_A SCRATCH_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 page=$1 cc=$2 archive=$3 scratch=$4
 export LC_ALL=C.UTF-8 MANWIDTH=80
-fail() { echo "FAIL: $*"; exit 1; }
 
-warnings=$(groff -t -man -Tutf8 -ww -z "$page" 2>&1)
-[[ -z $warnings ]] || fail "groff warns: $warnings"
-warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
-[[ -z $warnings ]] || fail "man warns: $warnings"
-rendered=$(man -l "$page")
-[[ $rendered == *"float cargf(float complex z);"* ]] || fail "the rendered page has no synopsis"
+warnings=$(groff -t -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed: $warnings"
+expect "groff's warnings" "$warnings" ""
+warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man failed: $warnings"
+expect "man's warnings" "$warnings" ""
+capture rendered man -l "$page"
+expect "the rendered page has the synopsis" "$([[ $rendered == *"float cargf(float complex z);"* ]] && echo yes)" "yes"
 
 # The program is the indented text from "Program source" to "SEE ALSO"; its output is shown
 # after "$ ./example", up to the blank line.
@@ -24,6 +23,6 @@ sed -n '/^   Program source$/,/^SEE ALSO$/p' <<<"$rendered" | sed '1d;$d' | sed 
 sed -n '/^ *\$ \.\/example$/,/^$/p' <<<"$rendered" | sed '1d;$d' | sed 's/^ *//' >"$scratch/expected"
 [[ -s $scratch/example.c && -s $scratch/expected ]] || fail "no example program or output found"
 "$cc" -Wall -Wextra -Werror -fno-builtin-cargf -o "$scratch/example" "$scratch/example.c" "$archive" -lm
-"$scratch/example" >"$scratch/printed"
-diff -u "$scratch/expected" "$scratch/printed" || fail "the example prints something else than the page shows"
-echo "the manual page renders cleanly and its example prints what it shows"
+"$scratch/example" >"$scratch/printed" || fail "the example exited with $?"
+expect "the example prints what the page shows" "$(diff -u "$scratch/expected" "$scratch/printed" || true)" ""
+finish

@@ -5,39 +5,44 @@
 # their control data; `lintian` holds them to Debian's rules. The examples are then built
 # against the extracted tree by check_package.sh.
 #
-# usage: check_debian_packages.sh STEP BUILD_DIR VERSION SCRATCH_DIR
-set -euo pipefail
+# usage: check_debian_packages.sh STEP BUILD_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-step=$1 build=$2 version=$3 scratch=$4
+step=$1 build=$2 version=$3 revision=$4 arch=$5 scratch=$6
 debs=$scratch/debs
 root=$scratch/root
-arch=$(dpkg --print-architecture)
-runtime=$debs/libcargf1_${version}-1_$arch.deb
-development=$debs/libcargf-dev_${version}-1_$arch.deb
-
-fail() { echo "FAIL: $*"; exit 1; }
+runtime=$debs/libcargf1_${version}-${revision}_$arch.deb
+development=$debs/libcargf-dev_${version}-${revision}_$arch.deb
 
 # The files of a package, as paths without the leading "./", directories left out, and the
 # build type in the name of CMake's per-configuration targets file as CONFIG.
 files_of() {
-  dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' |
+  local listing
+  capture listing dpkg-deb -c "$1"
+  awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" |
     sed 's/cargfTargets-[a-z]*\.cmake$/cargfTargets-CONFIG.cmake/' | sort
 }
-field() { dpkg-deb -f "$1" "$2"; }
+field() {
+  local value
+  capture value dpkg-deb -f "$1" "$2"
+  echo "$value"
+}
 
 case $step in
 build)
   rm -rf "$debs"
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$debs" >/dev/null
-  [[ -f $runtime && -f $development ]] || fail "cpack made: $(ls "$debs"/*.deb 2>/dev/null)"
-  echo "made $(basename "$runtime") and $(basename "$development")"
+  for deb in "$runtime" "$development"; do
+    expect "cpack made $(basename "$deb")" "$([[ -f $deb ]] && echo yes)" "yes"
+  done
   ;;
 contents)
-  lib=$(files_of "$runtime" | sed -n 's|/libcargf.so.1$||p')
+  runtime_files=$(files_of "$runtime")
+  lib=$(sed -n 's|/libcargf.so.1$||p' <<<"$runtime_files")
   [[ $lib == usr/lib* ]] || fail "libcargf1 has no usr/lib*/libcargf.so.1"
   diff -u <(printf '%s\n' "$lib/libcargf.so.1" "$lib/libcargf.so.$version" \
     usr/share/doc/libcargf1/changelog.Debian.gz usr/share/doc/libcargf1/copyright | sort) \
-    <(files_of "$runtime") || fail "libcargf1 holds other files"
+    <(echo "$runtime_files") || fail "libcargf1 holds other files"
   diff -u <(printf '%s\n' "$lib/libcargf.so" "$lib/libcargf.a" "$lib/libcargf_p.a" \
     "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_p.pc" \
     "$lib/cmake/cargf/cargfConfig.cmake" "$lib/cmake/cargf/cargfConfigVersion.cmake" \
@@ -47,36 +52,38 @@ contents)
     <(files_of "$development") || fail "libcargf-dev holds other files"
 
   for deb in "$runtime" "$development"; do
-    [[ $(field "$deb" Version) == "$version-1" ]] || fail "$deb: version $(field "$deb" Version)"
-    [[ $(field "$deb" Architecture) == "$arch" ]] || fail "$deb: architecture $(field "$deb" Architecture)"
+    expect "$(basename "$deb"): version" "$(field "$deb" Version)" "$version-$revision"
+    expect "$(basename "$deb"): architecture" "$(field "$deb" Architecture)" "$arch"
   done
-  [[ $(field "$runtime" Section) == libs ]] || fail "libcargf1: section $(field "$runtime" Section)"
-  [[ $(field "$development" Section) == libdevel ]] || fail "libcargf-dev: section $(field "$development" Section)"
-  [[ $(field "$runtime" Depends) =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] ||
-    fail "libcargf1 depends on: $(field "$runtime" Depends)"
-  [[ $(field "$development" Depends) == "libcargf1 (= $version-1), libc6-dev | libc-dev" ]] ||
-    fail "libcargf-dev depends on: $(field "$development" Depends)"
-  [[ $(dpkg-deb -I "$runtime" shlibs) == "libcargf 1 libcargf1 (>= $version-1)" ]] ||
-    fail "libcargf1 shlibs: $(dpkg-deb -I "$runtime" shlibs)"
-  [[ $(dpkg-deb -I "$runtime" triggers) == "activate-noawait ldconfig" ]] ||
-    fail "libcargf1 triggers: $(dpkg-deb -I "$runtime" triggers)"
+  expect "libcargf1: section" "$(field "$runtime" Section)" "libs"
+  expect "libcargf-dev: section" "$(field "$development" Section)" "libdevel"
+  depends=$(field "$runtime" Depends)
+  expect "libcargf1 depends on libc6 of a version: $depends" \
+    "$([[ $depends =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] && echo yes)" "yes"
+  expect "libcargf-dev: depends" "$(field "$development" Depends)" \
+    "libcargf1 (= $version-$revision), libc6-dev | libc-dev"
+  capture shlibs dpkg-deb -I "$runtime" shlibs
+  expect "libcargf1: shlibs" "$shlibs" "libcargf 1 libcargf1 (>= $version-$revision)"
+  capture triggers dpkg-deb -I "$runtime" triggers
+  expect "libcargf1: triggers" "$triggers" "activate-noawait ldconfig"
 
   rm -rf "$root"
   dpkg-deb -x "$runtime" "$root"
   dpkg-deb -x "$development" "$root"
-  [[ $(readlink "$root/$lib/libcargf.so") == libcargf.so.1 ]] || fail "libcargf.so does not point at libcargf.so.1"
-  echo "both packages hold what they should, extracted into $root"
+  expect "libcargf.so points at libcargf.so.1" "$(readlink "$root/$lib/libcargf.so")" "libcargf.so.1"
   ;;
 lintian)
   if ! command -v lintian >/dev/null; then
     [[ ${CI:-} == true ]] && fail "lintian is not installed"
-    echo "lintian is not installed (.ci/install-debian-packages installs it): skipped"
-    exit 77
+    skip "lintian is not installed (.ci/install-debian-packages installs it)"
   fi
-  lintian --fail-on error "$runtime" "$development"
-  echo "lintian reports no errors"
+  status=0
+  lintian --fail-on error "$runtime" "$development" || status=$?
+  expect "lintian's verdict on both packages" "$status" "0"
   ;;
 *)
   fail "unknown step $step"
   ;;
 esac
+
+finish

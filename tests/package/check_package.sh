@@ -7,15 +7,17 @@
 # runs the last three on the tree it extracted from the packages.
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6
-expected=$source/tests/package/expected_example_output.txt
-
-fail() { echo "FAIL: $*"; exit 1; }
+expected=$source/examples/cargf_example.expected
 
 # The one libdir under the prefix (lib, or lib/<multiarch> when installing to /usr).
-libdir() { dirname "$(find "$prefix" -name libcargf.so.1 -print -quit)"; }
+libdir() {
+  local found
+  capture found find "$prefix" -name libcargf.so.1 -print -quit
+  dirname "$found"
+}
 
 # A fresh copy of the examples, so that nothing is built in the source tree.
 examples_in() {
@@ -24,12 +26,16 @@ examples_in() {
 }
 
 runs_as_expected() {  # runs_as_expected PROGRAM
-  "$1" >"$1.out" || fail "$1 exited with $?"
-  diff -u "$expected" "$1.out" || fail "$1 printed other values"
+  local status=0
+  "$1" >"$1.out" || status=$?
+  expect "$1 exits" "$status" "0"
+  expect "$1 prints what the example shows" "$(diff -u "$expected" "$1.out" || true)" ""
 }
 
 calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer flags work
-  nm "$1" | grep -qE ' [UT] cargf$' || fail "$1 has no call of cargf: the compiler folded it"
+  local symbols
+  capture symbols nm "$1"
+  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf$' "$symbols" | wc -l)" "1"
 }
 
 case $step in
@@ -37,14 +43,12 @@ install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   lib=$(libdir)
-  [[ -n $lib ]] || fail "no libcargf.so.1 under $prefix"
   for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a pkgconfig/cargf.pc pkgconfig/cargf_p.pc \
     cmake/cargf/cargfConfig.cmake cmake/cargf/cargfConfigVersion.cmake cmake/cargf/cargfTargets.cmake; do
-    [[ -e $lib/$file ]] || fail "$lib/$file is missing"
+    expect "$lib/$file is installed" "$([[ -e $lib/$file ]] && echo yes)" "yes"
   done
-  [[ -e $prefix/share/man/man3/cargf.3.gz ]] || fail "the manual page is missing"
-  [[ $(readlink "$lib/libcargf.so") == libcargf.so.1 ]] || fail "libcargf.so does not point at libcargf.so.1"
-  echo "installed in $prefix"
+  expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
+  expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;
 pkg-config)
   lib=$(libdir)
@@ -54,9 +58,9 @@ pkg-config)
   make -C "$dir" CC="$cc"
   LD_LIBRARY_PATH=$lib runs_as_expected "$dir/cargf_example"
   calls_cargf_itself "$dir/cargf_example"
-  LD_LIBRARY_PATH=$lib ldd "$dir/cargf_example" | grep -q "$lib/libcargf.so.1" ||
-    fail "cargf_example does not load the installed libcargf.so.1"
-  echo "pkg-config: the example builds and runs"
+  capture loaded env LD_LIBRARY_PATH="$lib" ldd "$dir/cargf_example"
+  expect "cargf_example loads the installed libcargf.so.1" \
+    "$(lines_matching "$lib/libcargf.so.1 " "$loaded" | wc -l)" "1"
   ;;
 find-package)
   dir=$scratch/find-package
@@ -67,9 +71,9 @@ find-package)
     runs_as_expected "$dir/build/$program"
     calls_cargf_itself "$dir/build/$program"
   done
-  ! readelf -d "$dir/build/cargf_example_static" | grep -qE 'libcargf|libstdc\+\+' ||
-    fail "cargf_example_static needs a shared library it should not"
-  echo "find_package: the examples build and run"
+  capture static_dynamic readelf -dW "$dir/build/cargf_example_static"
+  expect "cargf_example_static needs no libcargf or libstdc++" \
+    "$(lines_matching 'NEEDED.*(libcargf|libstdc\+\+)' "$static_dynamic")" ""
   ;;
 gprof)
   # Each example prints one line per call of cargf.
@@ -80,12 +84,13 @@ gprof)
     rm -rf "$run" && mkdir -p "$run"
     (cd "$run" && "$program" >/dev/null)
     [[ -s $run/gmon.out ]] || fail "$program wrote no gmon.out"
-    counted=$(gprof -b -p "$program" "$run/gmon.out" | awk '$NF == "cargf" { print $4 }')
-    [[ $counted == "$calls" ]] || fail "gprof counted ${counted:-no} calls of cargf in $program, not $calls"
-    echo "gprof: $calls calls of cargf in $program"
+    capture profile gprof -b -p "$program" "$run/gmon.out"
+    expect "gprof's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $4 }' <<<"$profile")" "$calls"
   done
   ;;
 *)
   fail "unknown step $step"
   ;;
 esac
+
+finish
