@@ -38,3 +38,14 @@ if(target_emulator)
   endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${target_emulator} -L /usr/${target_triplet})
 endif()
+
+# An x86-64 processor runs i386 programs itself, where the kernel allows it, and then they
+# run so, through their own C library's loader: qemu-i386 7.2 hangs in pthread_create and
+# now and then returns wrong x87 results after a call of the profiler hook.
+set(i386_loader /usr/${target_triplet}/lib/ld-linux.so.2)
+if(CARGF_DEBIAN_ARCH STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  execute_process(COMMAND ${i386_loader} --version RESULT_VARIABLE i386_runs OUTPUT_QUIET ERROR_QUIET)
+  if(i386_runs EQUAL 0)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${i386_loader} --library-path /usr/${target_triplet}/lib)
+  endif()
+endif()
