@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 #
-# cargf_add_test_program(NAME SOURCE... [LIBRARY target]): a test or benchmark program,
-# built as cargf's users build theirs, plus what every test program here needs.
+# cargf_add_test_program(NAME SOURCE... [LIBRARY target] [MEASURED]): a test or benchmark
+# program, built as cargf's users build theirs, plus what every test program here needs. A
+# MEASURED program (a benchmark, or one that callgrind counts) is never sanitized.
 
 function(cargf_add_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "MEASURED" "LIBRARY" "")
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
@@ -21,7 +22,7 @@ function(cargf_add_test_program name)
     # The library's own targets carry the consumer flags, as they do for its users.
     target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m)
   endif()
-  if(CARGF_SANITIZE)
+  if(CARGF_SANITIZE AND NOT arg_MEASURED)
     # The library itself stays as shipped: it has no memory access or shared state to
     # check, and instrumenting it would add the calls that the binary checks forbid.
     target_compile_options(${name} PRIVATE -fsanitize=${CARGF_SANITIZE} -fno-sanitize-recover=all
