@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Checks the built libraries themselves, with the target's own binutils: each defines cargf
 # and no other global symbol and needs only atan2f (and the profiler hook, in the profiling
-# archive); none holds data; the shared library is hardened and needs only libm and libc;
-# every object carries the architecture's control-flow protection marks; and a C program
-# links each archive with nothing but -lm, and runs.
+# archive); none holds data; the shared library exports cargf under its own version, is
+# hardened and needs only libm; every object carries the architecture's control-flow
+# protection marks; and a C program links each archive with nothing but -lm, and runs.
 #
 # usage: check_binaries.sh ARCH LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
 # environment: NM, READELF (the target's), RUN (how to run a target program here, or empty)
@@ -38,7 +38,7 @@ without() {  # without LINES NAME...: the lines of LINES that are none of the NA
   words "$(sort -u <<<"$lines")"
 }
 
-# Global symbols, without the symbol versions that the dynamic table adds.
+# Global symbols, without the symbol versions of the dynamic table (checked on their own).
 defined_globals() {
   local listing
   capture listing "$NM" "$@" --defined-only --extern-only --format=just-symbols
@@ -50,7 +50,9 @@ needed_symbols() {
   without "$(sed 's/@.*//' <<<"$listing")" "${helpers_needed[@]}"
 }
 
-expect "shared library: global symbols" "$(defined_globals -D "$shared")" "cargf"
+capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$shared"
+# CARGF_1.0 is the version definition's own symbol.
+expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
 expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
 expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
 expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
@@ -79,8 +81,8 @@ done
 capture dynamic "$READELF" -dW "$shared"
 capture headers "$READELF" -lW "$shared"
 expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
-expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic" | sort)")" \
-  "libc.so.6 libm.so.6"
+# atan2f is all the library needs, and libm gives it; libc gives it nothing.
+expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "libm.so.6"
 expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
 expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
 expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"

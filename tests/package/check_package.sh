@@ -35,7 +35,7 @@ runs_as_expected() {  # runs_as_expected PROGRAM
 calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer flags work
   local symbols
   capture symbols nm "$1"
-  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf$' "$symbols" | wc -l)" "1"
+  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
 }
 
 case $step in
