@@ -5,10 +5,34 @@
 #   libcargf-dev  the archives, the libcargf.so link, pkg-config files, the CMake package
 #                 and the manual page
 # Configure with CMAKE_INSTALL_PREFIX=/usr so that the libraries land in Debian's
-# multiarch directory.
+# multiarch directory. And the source tarball, by `cmake --build DIR --target package_source`.
 
+# The Debian revision of this version's packages: here, and nowhere else.
 set(cargf_debian_revision 1)
 set(cargf_debian_version ${PROJECT_VERSION}-${cargf_debian_revision})
+
+# The release date as Debian's changelog writes it ("Wed, 23 Dec 2026 12:00:00 +0000"), from
+# CARGF_RELEASE_DATE; the weekday by Sakamoto's method.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" cargf_date_valid "${CARGF_RELEASE_DATE}")
+if(NOT cargf_date_valid)
+  message(FATAL_ERROR "cargf: CARGF_RELEASE_DATE '${CARGF_RELEASE_DATE}' is not YYYY-MM-DD")
+endif()
+set(year ${CMAKE_MATCH_1})
+math(EXPR month "${CMAKE_MATCH_2} + 0")
+math(EXPR day "${CMAKE_MATCH_3} + 0")
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+math(EXPR month_index "${month} - 1")
+list(GET month_offsets ${month_index} month_offset)
+if(month LESS 3)
+  math(EXPR year "${year} - 1")
+endif()
+math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${month_offset} + ${day}) % 7")
+set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekday_names ${weekday} weekday_name)
+list(GET month_names ${month_index} month_name)
+string(SUBSTRING "${CARGF_RELEASE_DATE}" 0 4 release_year)
+set(cargf_debian_date "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${release_year} 12:00:00 +0000")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cargf)
@@ -24,6 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SOURCE cargf)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
+# CPack adds postinst and postrm scripts that run ldconfig, which the trigger below does
+# instead, as Debian asks: they are taken out of the packages once made.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/drop-ldconfig-scripts.cmake)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libcargf${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -50,7 +77,15 @@ ${cargf_debian_about}
 This package holds the shared library.")
 # The library's files are in ldconfig's directories: have dpkg run it once, after all packages.
 file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/triggers "activate-noawait ldconfig\n")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/runtime/triggers)
+# The symbols the library exports and the version that first did, for dpkg-shlibdeps.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.symbols ${PROJECT_BINARY_DIR}/debian/runtime/symbols
+  COPYONLY)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+  ${PROJECT_BINARY_DIR}/debian/runtime/triggers ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
+# What lintian is told to accept, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME libcargf${PROJECT_VERSION_MAJOR}
+  COMPONENT runtime EXCLUDE_FROM_ALL)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libcargf-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
@@ -76,5 +111,13 @@ foreach(component runtime development)
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME}
     COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
+
+# The source tarball: what the repository holds, without build output or version control.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+# Anchored at the source folder; the patterns are read twice (here and in CPackConfig.cmake),
+# so they spell special characters as bracket expressions, never with backslashes.
+string(REGEX REPLACE "([.+*?()^$|])" "[\\1]" source_dir_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${source_dir_pattern}/([.]git|build|install|[.]cache)(/|$)" "/gmon[.]out$")
 
 include(CPack)

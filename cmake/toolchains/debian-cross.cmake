@@ -29,6 +29,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Libraries install into the architecture's multiarch directory, as Debian lays them out;
+# GNUInstallDirs chooses it only in a native build.
+set(CMAKE_INSTALL_LIBDIR lib/${target_multiarch} CACHE PATH "Object code libraries (lib/MULTIARCH)")
+
 # The emulator finds the target's dynamic loader and C library under the same root.
 if(target_emulator)
   list(GET target_emulator 0 emulator_program)

@@ -1,18 +1,30 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The Debian packages, never installed on this machine: `build` makes them with CPack from
-# the build tree; `contents` extracts both into a scratch root and checks their files and
-# their control data; `lintian` holds them to Debian's rules. The examples are then built
+# The Debian packages as shipped, made by the package step of the workflow into
+# PACKAGE_DIR, and never installed on this machine: `contents` checks their files and
+# control data and extracts both into a scratch root; `symbols` holds the symbols file to
+# what the library exports; `lintian` holds them to Debian's rules, pedantic tags included,
+# allowing only the tags listed here with their reasons. The examples are then built
 # against the extracted tree by check_package.sh.
 #
-# usage: check_debian_packages.sh STEP BUILD_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR
+# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-step=$1 build=$2 version=$3 revision=$4 arch=$5 scratch=$6
-debs=$scratch/debs
+step=$1 debs=$2 version=$3 revision=$4 arch=$5 scratch=$6
 root=$scratch/root
 runtime=$debs/libcargf1_${version}-${revision}_$arch.deb
 development=$debs/libcargf-dev_${version}-${revision}_$arch.deb
+
+# Each lintian tag that the packages may carry, and why.
+allowed_tags=(
+  # A first upload to Debian closes the package's ITP bug; these packages are not uploaded.
+  initial-upload-closes-no-bugs
+)
+
+mkdir -p "$scratch"
+for deb in "$runtime" "$development"; do
+  [[ -f $deb ]] || fail "no $deb: make the packages first (cpack --preset NAME, or the workflow NAME does)"
+done
 
 # The files of a package, as paths without the leading "./", directories left out, and the
 # build type in the name of CMake's per-configuration targets file as CONFIG.
@@ -29,19 +41,13 @@ field() {
 }
 
 case $step in
-build)
-  rm -rf "$debs"
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$debs" >/dev/null
-  for deb in "$runtime" "$development"; do
-    expect "cpack made $(basename "$deb")" "$([[ -f $deb ]] && echo yes)" "yes"
-  done
-  ;;
 contents)
   runtime_files=$(files_of "$runtime")
   lib=$(sed -n 's|/libcargf.so.1$||p' <<<"$runtime_files")
   [[ $lib == usr/lib* ]] || fail "libcargf1 has no usr/lib*/libcargf.so.1"
   diff -u <(printf '%s\n' "$lib/libcargf.so.1" "$lib/libcargf.so.$version" \
-    usr/share/doc/libcargf1/changelog.Debian.gz usr/share/doc/libcargf1/copyright | sort) \
+    usr/share/doc/libcargf1/changelog.Debian.gz usr/share/doc/libcargf1/copyright \
+    usr/share/lintian/overrides/libcargf1 | sort) \
     <(echo "$runtime_files") || fail "libcargf1 holds other files"
   diff -u <(printf '%s\n' "$lib/libcargf.so" "$lib/libcargf.a" "$lib/libcargf_p.a" \
     "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_p.pc" \
@@ -66,20 +72,46 @@ contents)
   expect "libcargf1: shlibs" "$shlibs" "libcargf 1 libcargf1 (>= $version-$revision)"
   capture triggers dpkg-deb -I "$runtime" triggers
   expect "libcargf1: triggers" "$triggers" "activate-noawait ldconfig"
+  # ldconfig runs from the trigger alone: no maintainer script in either package.
+  for deb in "$runtime" "$development"; do
+    capture control dpkg-deb -I "$deb"
+    expect "$(basename "$deb"): maintainer scripts" \
+      "$(words "$(awk '$4 ~ /^(preinst|postinst|prerm|postrm)$/ { print $4 }' <<<"$control")")" ""
+  done
 
   rm -rf "$root"
   dpkg-deb -x "$runtime" "$root"
   dpkg-deb -x "$development" "$root"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$root/$lib/libcargf.so")" "libcargf.so.1"
   ;;
+symbols)
+  # dpkg-gensymbols compares the shipped symbols file with what the shipped library exports,
+  # and with -c4 fails on any difference.
+  tree=$scratch/gensymbols
+  rm -rf "$tree" && mkdir -p "$tree/debian/libcargf1/DEBIAN"
+  dpkg-deb -e "$runtime" "$tree/shipped"
+  printf 'Source: cargf\n\nPackage: libcargf1\nArchitecture: any\n' >"$tree/debian/control"
+  zcat "$root/usr/share/doc/libcargf1/changelog.Debian.gz" >"$tree/debian/changelog"
+  library=$(find "$root" -name "libcargf.so.$version" -print -quit)
+  [[ -n $library ]] || fail "no libcargf.so.$version in $root"
+  status=0
+  (cd "$tree" && dpkg-gensymbols -a"$arch" -plibcargf1 -Pdebian/libcargf1 -e"$library" \
+    -I"$tree/shipped/symbols" -O"$tree/generated" -c4) || status=$?
+  expect "dpkg-gensymbols finds the symbols file true to the library" "$status" "0"
+  ;;
 lintian)
   if ! command -v lintian >/dev/null; then
     [[ ${CI:-} == true ]] && fail "lintian is not installed"
     skip "lintian is not installed (.ci/install-debian-packages installs it)"
   fi
-  status=0
-  lintian --fail-on error "$runtime" "$development" || status=$?
-  expect "lintian's verdict on both packages" "$status" "0"
+  # Clean packages make lintian print nothing, so its output may be empty; its status may not.
+  report=$(lintian --info --display-experimental --pedantic --fail-on none "$runtime" "$development" 2>&1) ||
+    fail "lintian exited with $?: $report"
+  echo "$report"
+  # Every tag reported (error, warning, information, pedantic, experimental), but those allowed.
+  tags=$(sed -nE 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/p' <<<"$report" | sort -u)
+  for tag in "${allowed_tags[@]}"; do tags=$(grep -vxF -- "$tag" <<<"$tags" || true); done
+  expect "lintian tags outside the allowed ones" "$(words "$tags")" ""
   ;;
 *)
   fail "unknown step $step"
