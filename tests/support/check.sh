@@ -48,8 +48,13 @@ finish() {
   exit 0
 }
 
-# The lines of TEXT (a variable's value) that match the extended regular expression RE.
-lines_matching() { grep -E -- "$1" <<<"$2" || true; }
+# lines_matching [-v] RE TEXT: the lines of TEXT (a variable's value) that match (with -v,
+# that do not match) the extended regular expression RE.
+lines_matching() {
+  local invert=()
+  [[ $1 == -v ]] && invert=(-v) && shift
+  grep "${invert[@]}" -E -- "$1" <<<"$2" || true
+}
 
 # Words of a list of lines joined by single spaces, for expect.
 words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
