@@ -1,0 +1,38 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# cargf inside another project (tests/subproject), taken in by USE: add_subdirectory,
+# FetchContent or build-tree (find_package from a build tree of cargf's own). The parent
+# keeps its own build type (none), registers only its own test, installs only its own
+# files, needs neither GoogleTest nor Google Benchmark, and its program calls this cargf.
+#
+# usage: check_subproject.sh USE SOURCE_DIR CARGF_BUILD_DIR SCRATCH_DIR C_COMPILER
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+use=$1 source=$2 cargf_build=$3 scratch=$4 cc=$5
+parent=$scratch/$use
+rm -rf "$parent" && mkdir -p "$scratch"
+
+status=0
+cmake -S "$source/tests/subproject" -B "$parent/build" -G Ninja -DCMAKE_C_COMPILER="$cc" \
+  -DCARGF_USE="$use" -DCARGF_SOURCE_DIR="$source" -Dcargf_DIR="$cargf_build" \
+  -Dbenchmark_DIR=/nonexistent -DCMAKE_INSTALL_PREFIX="$parent/prefix" >"$parent.configure.log" 2>&1 || status=$?
+expect "the parent configures (log: $parent.configure.log)" "$status" "0"
+((status == 0)) || finish
+capture cache cat "$parent/build/CMakeCache.txt"
+expect "the parent's build type" "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' <<<"$cache")" ""
+
+cmake --build "$parent/build" >"$parent.build.log" 2>&1 || fail "the parent does not build (log: $parent.build.log)"
+capture tests ctest --test-dir "$parent/build" -N
+expect "tests registered in the parent" "$(sed -n 's/^ *Test *#[0-9]*: //p' <<<"$tests")" "parent_program"
+
+cmake --install "$parent/build" >/dev/null
+capture installed find "$parent/prefix" -type f
+expect "files the parent's install lays out" "$(sed "s|^$parent/prefix/||" <<<"$installed")" "bin/parent_program"
+
+program=$parent/build/parent_program
+capture output "$program"
+expect "the parent's program prints what the example shows" "$output" "$(cat "$source/examples/cargf_example.expected")"
+capture loaded ldd "$program"
+expect "the parent's program loads libcargf.so.1 from the build" \
+  "$(lines_matching '^\s*libcargf\.so\.1 => /' "$loaded" | wc -l)" "1"
+finish
