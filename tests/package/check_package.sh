@@ -43,10 +43,12 @@ install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   lib=$(libdir)
-  for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a pkgconfig/cargf.pc pkgconfig/cargf_p.pc \
+  for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a \
+    pkgconfig/cargf.pc pkgconfig/cargf_static.pc pkgconfig/cargf_p.pc \
     cmake/cargf/cargfConfig.cmake cmake/cargf/cargfConfigVersion.cmake cmake/cargf/cargfTargets.cmake; do
     expect "$lib/$file is installed" "$([[ -e $lib/$file ]] && echo yes)" "yes"
   done
+  expect "the header is installed" "$([[ -e $prefix/include/cargf.h ]] && echo yes)" "yes"
   expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;
