@@ -38,6 +38,15 @@ calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer f
   expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
 }
 
+# The object that the dynamic loader binds PROGRAM's cargf to, all symbols bound at start,
+# before main; empty when nothing binds it (the program holds cargf itself).
+cargf_bound_in() {
+  local trace status=0
+  trace=$(LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
+  ((status == 0)) || fail "$* exited with status $status"
+  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
+}
+
 case $step in
 install)
   rm -rf "$prefix"
@@ -89,6 +98,44 @@ gprof)
     capture profile gprof -b -p "$program" "$run/gmon.out"
     expect "gprof's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $4 }' <<<"$profile")" "$calls"
   done
+  ;;
+link-order)
+  # With --as-needed forced, a library named before the program's objects is dropped unless
+  # it says otherwise, and the program then calls libm's cargf. Both pkg-config files must
+  # keep the call on this library in either order; CMake puts libraries after the objects.
+  lib=$(libdir)
+  dir=$scratch/link-order
+  rm -rf "$dir" && mkdir -p "$dir"
+  export PKG_CONFIG_PATH=$lib/pkgconfig
+  for pc in cargf cargf_static; do
+    capture cflags pkg-config --cflags "$pc"
+    capture libs pkg-config --libs "$pc"
+    for order in libraries-first libraries-last; do
+      program=$dir/${pc}_$order
+      if [[ $order == libraries-first ]]; then
+        # shellcheck disable=SC2086 # pkg-config's output is a list of words
+        "$cc" -Wl,--as-needed $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
+      else
+        # shellcheck disable=SC2086
+        "$cc" -Wl,--as-needed $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
+      fi
+      if [[ $pc == cargf ]]; then
+        expect "$program binds cargf to the installed libcargf.so.1" \
+          "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+        LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+      else
+        expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
+        capture symbols nm "$program"
+        expect "$program holds cargf" "$(lines_matching ' T cargf$' "$symbols" | wc -l)" "1"
+        runs_as_expected "$program"
+      fi
+    done
+  done
+  cmake -S "$source/examples" -B "$dir/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed >/dev/null
+  cmake --build "$dir/cmake" --target cargf_example >/dev/null
+  expect "cargf_example from CMake, with --as-needed, binds cargf to the installed libcargf.so.1" \
+    "$(cargf_bound_in "$dir/cmake/cargf_example")" "$lib/libcargf.so.1"
   ;;
 *)
   fail "unknown step $step"
