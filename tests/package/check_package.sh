@@ -4,7 +4,10 @@
 # PREFIX and checks what is there; `pkg-config` and `find-package` build the examples
 # against PREFIX with their two recipes and run them; `gprof` profiles the example built
 # for profiling and reads cargf's call count back from gprof. The Debian package test
-# runs the last three on the tree it extracted from the packages.
+# runs those three on the tree it extracted from the packages. `link-order` links through
+# pkg-config with --as-needed, the libraries before and after the program's objects;
+# `meson` builds the example with its Meson recipe; `fortran` builds and runs the Fortran
+# caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -69,6 +72,8 @@ pkg-config)
   make -C "$dir" CC="$cc"
   LD_LIBRARY_PATH=$lib runs_as_expected "$dir/cargf_example"
   calls_cargf_itself "$dir/cargf_example"
+  runs_as_expected "$dir/cargf_example_static"
+  calls_cargf_itself "$dir/cargf_example_static"
   capture loaded env LD_LIBRARY_PATH="$lib" ldd "$dir/cargf_example"
   expect "cargf_example loads the installed libcargf.so.1" \
     "$(lines_matching "$lib/libcargf.so.1 " "$loaded" | wc -l)" "1"
@@ -136,6 +141,50 @@ link-order)
   cmake --build "$dir/cmake" --target cargf_example >/dev/null
   expect "cargf_example from CMake, with --as-needed, binds cargf to the installed libcargf.so.1" \
     "$(cargf_bound_in "$dir/cmake/cargf_example")" "$lib/libcargf.so.1"
+  ;;
+meson)
+  lib=$(libdir)
+  dir=$scratch/meson
+  examples_in "$dir"
+  PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc meson setup "$dir/build" "$dir" >/dev/null
+  meson compile -C "$dir/build" >/dev/null
+  program=$dir/build/cargf_example
+  expect "$program binds cargf to the installed libcargf.so.1" \
+    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+  LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+  calls_cargf_itself "$program"
+  ;;
+fortran)
+  lib=$(libdir)
+  dir=$scratch/fortran
+  examples_in "$dir"
+  PKG_CONFIG_PATH=$lib/pkgconfig make -C "$dir" cargf_example_fortran >/dev/null
+  program=$dir/cargf_example_fortran
+  expect "$program binds cargf to the installed libcargf.so.1" \
+    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+  calls_cargf_itself "$program"
+  status=0
+  LD_LIBRARY_PATH=$lib "$program" >"$program.out" || status=$?
+  expect "$program exits" "$status" "0"
+  expect "$program's bit-for-bit comparisons with atan2f" "$(<"$program.out")" "12 passed, 0 failed"
+  ;;
+uftrace)
+  if ! command -v uftrace >/dev/null; then
+    [[ ${CI:-} == true ]] && fail "uftrace is not installed"
+    skip "uftrace is not installed (Debian package uftrace)"
+  fi
+  # Each example prints one line per call of cargf. Library calls go unrecorded, so that
+  # every call counted is one that the profiling archive's own cargf reported to mcount.
+  calls=$(wc -l <"$expected")
+  for program in "$scratch/pkg-config/cargf_example_profiled" "$scratch/find-package/build/cargf_example_profiled"; do
+    [[ -x $program ]] || fail "$program was not built"
+    expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
+    run=$(dirname "$program")/uftrace.data
+    rm -rf "$run"
+    uftrace record --no-libcall -d "$run" "$program" >/dev/null
+    capture report uftrace report -d "$run"
+    expect "uftrace's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $(NF - 1) }' <<<"$report")" "$calls"
+  done
   ;;
 *)
   fail "unknown step $step"
