@@ -95,7 +95,8 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "single-precision complex argument cargf - development files
 ${cargf_debian_about}
 This package holds the static archive, the profiling archive for gprof,
-the pkg-config files, the CMake package and the manual page cargf(3).")
+the header, the pkg-config files, the CMake package and the manual page
+cargf(3).")
 
 # Each package carries its copyright and changelog where Debian looks for them; these are
 # installed only into the packages, not by a plain install.

@@ -50,10 +50,10 @@ contents)
     usr/share/lintian/overrides/libcargf1 | sort) \
     <(echo "$runtime_files") || fail "libcargf1 holds other files"
   diff -u <(printf '%s\n' "$lib/libcargf.so" "$lib/libcargf.a" "$lib/libcargf_p.a" \
-    "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_p.pc" \
+    "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_static.pc" "$lib/pkgconfig/cargf_p.pc" \
     "$lib/cmake/cargf/cargfConfig.cmake" "$lib/cmake/cargf/cargfConfigVersion.cmake" \
     "$lib/cmake/cargf/cargfTargets.cmake" "$lib/cmake/cargf/cargfTargets-CONFIG.cmake" \
-    usr/share/man/man3/cargf.3.gz \
+    usr/include/cargf.h usr/share/man/man3/cargf.3.gz \
     usr/share/doc/libcargf-dev/changelog.Debian.gz usr/share/doc/libcargf-dev/copyright | sort) \
     <(files_of "$development") || fail "libcargf-dev holds other files"
 

@@ -4,7 +4,10 @@
 # PREFIX and checks what is there; `pkg-config` and `find-package` build the examples
 # against PREFIX with their two recipes and run them; `gprof` profiles the example built
 # for profiling and reads cargf's call count back from gprof. The Debian package test
-# runs the last three on the tree it extracted from the packages.
+# runs those three on the tree it extracted from the packages. `link-order` links through
+# pkg-config with --as-needed, the libraries before and after the program's objects;
+# `meson` builds the example with its Meson recipe; `fortran` builds and runs the Fortran
+# caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -38,15 +41,26 @@ calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer f
   expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
 }
 
+# The object that the dynamic loader binds PROGRAM's cargf to, all symbols bound at start,
+# before main; empty when nothing binds it (the program holds cargf itself).
+cargf_bound_in() {
+  local trace status=0
+  trace=$(LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
+  ((status == 0)) || fail "$* exited with status $status"
+  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
+}
+
 case $step in
 install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   lib=$(libdir)
-  for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a pkgconfig/cargf.pc pkgconfig/cargf_p.pc \
+  for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a \
+    pkgconfig/cargf.pc pkgconfig/cargf_static.pc pkgconfig/cargf_p.pc \
     cmake/cargf/cargfConfig.cmake cmake/cargf/cargfConfigVersion.cmake cmake/cargf/cargfTargets.cmake; do
     expect "$lib/$file is installed" "$([[ -e $lib/$file ]] && echo yes)" "yes"
   done
+  expect "the header is installed" "$([[ -e $prefix/include/cargf.h ]] && echo yes)" "yes"
   expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;
@@ -58,6 +72,8 @@ pkg-config)
   make -C "$dir" CC="$cc"
   LD_LIBRARY_PATH=$lib runs_as_expected "$dir/cargf_example"
   calls_cargf_itself "$dir/cargf_example"
+  runs_as_expected "$dir/cargf_example_static"
+  calls_cargf_itself "$dir/cargf_example_static"
   capture loaded env LD_LIBRARY_PATH="$lib" ldd "$dir/cargf_example"
   expect "cargf_example loads the installed libcargf.so.1" \
     "$(lines_matching "$lib/libcargf.so.1 " "$loaded" | wc -l)" "1"
@@ -86,6 +102,88 @@ gprof)
     [[ -s $run/gmon.out ]] || fail "$program wrote no gmon.out"
     capture profile gprof -b -p "$program" "$run/gmon.out"
     expect "gprof's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $4 }' <<<"$profile")" "$calls"
+  done
+  ;;
+link-order)
+  # With --as-needed forced, a library named before the program's objects is dropped unless
+  # it says otherwise, and the program then calls libm's cargf. Both pkg-config files must
+  # keep the call on this library in either order; CMake puts libraries after the objects.
+  lib=$(libdir)
+  dir=$scratch/link-order
+  rm -rf "$dir" && mkdir -p "$dir"
+  export PKG_CONFIG_PATH=$lib/pkgconfig
+  for pc in cargf cargf_static; do
+    capture cflags pkg-config --cflags "$pc"
+    capture libs pkg-config --libs "$pc"
+    for order in libraries-first libraries-last; do
+      program=$dir/${pc}_$order
+      if [[ $order == libraries-first ]]; then
+        # shellcheck disable=SC2086 # pkg-config's output is a list of words
+        "$cc" -Wl,--as-needed $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
+      else
+        # shellcheck disable=SC2086
+        "$cc" -Wl,--as-needed $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
+      fi
+      if [[ $pc == cargf ]]; then
+        expect "$program binds cargf to the installed libcargf.so.1" \
+          "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+        LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+      else
+        expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
+        capture symbols nm "$program"
+        expect "$program holds cargf" "$(lines_matching ' T cargf$' "$symbols" | wc -l)" "1"
+        runs_as_expected "$program"
+      fi
+    done
+  done
+  cmake -S "$source/examples" -B "$dir/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed >/dev/null
+  cmake --build "$dir/cmake" --target cargf_example >/dev/null
+  expect "cargf_example from CMake, with --as-needed, binds cargf to the installed libcargf.so.1" \
+    "$(cargf_bound_in "$dir/cmake/cargf_example")" "$lib/libcargf.so.1"
+  ;;
+meson)
+  lib=$(libdir)
+  dir=$scratch/meson
+  examples_in "$dir"
+  PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc meson setup "$dir/build" "$dir" >/dev/null
+  meson compile -C "$dir/build" >/dev/null
+  program=$dir/build/cargf_example
+  expect "$program binds cargf to the installed libcargf.so.1" \
+    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+  LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+  calls_cargf_itself "$program"
+  ;;
+fortran)
+  lib=$(libdir)
+  dir=$scratch/fortran
+  examples_in "$dir"
+  PKG_CONFIG_PATH=$lib/pkgconfig make -C "$dir" cargf_example_fortran >/dev/null
+  program=$dir/cargf_example_fortran
+  expect "$program binds cargf to the installed libcargf.so.1" \
+    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+  calls_cargf_itself "$program"
+  status=0
+  LD_LIBRARY_PATH=$lib "$program" >"$program.out" || status=$?
+  expect "$program exits" "$status" "0"
+  expect "$program's bit-for-bit comparisons with atan2f" "$(<"$program.out")" "12 passed, 0 failed"
+  ;;
+uftrace)
+  if ! command -v uftrace >/dev/null; then
+    [[ ${CI:-} == true ]] && fail "uftrace is not installed"
+    skip "uftrace is not installed (Debian package uftrace)"
+  fi
+  # Each example prints one line per call of cargf. Library calls go unrecorded, so that
+  # every call counted is one that the profiling archive's own cargf reported to mcount.
+  calls=$(wc -l <"$expected")
+  for program in "$scratch/pkg-config/cargf_example_profiled" "$scratch/find-package/build/cargf_example_profiled"; do
+    [[ -x $program ]] || fail "$program was not built"
+    expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
+    run=$(dirname "$program")/uftrace.data
+    rm -rf "$run"
+    uftrace record --no-libcall -d "$run" "$program" >/dev/null
+    capture report uftrace report -d "$run"
+    expect "uftrace's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $(NF - 1) }' <<<"$report")" "$calls"
   done
   ;;
 *)
