@@ -103,7 +103,8 @@ int main(int argc, char **argv) {
   require_own_cargf(loops_cargf_address());
   // Defaults first, so that flags given on the command line win.
   std::vector<char *> args{argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
+  std::string defaults[] = {"--benchmark_repetitions=15",
+                            "--benchmark_enable_random_interleaving=true",
                             "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2"};
   for (auto &d : defaults) args.push_back(d.data());
   for (int i = 1; i < argc; i++) args.push_back(argv[i]);

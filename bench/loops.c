@@ -17,7 +17,8 @@ void cargf_throughput(const struct input_set *in, struct answer_set *out) {
 }
 
 void atan2f_throughput(const struct input_set *in, struct answer_set *out) {
-  for (size_t i = 0; i < BENCH_INPUTS; i++) out->angle[i] = atan2f(in->z[i].part[1], in->z[i].part[0]);
+  for (size_t i = 0; i < BENCH_INPUTS; i++)
+    out->angle[i] = atan2f(in->z[i].part[1], in->z[i].part[0]);
 }
 
 float cargf_latency(const struct input_set *in, size_t steps, uint32_t zero) {

@@ -49,7 +49,8 @@ static const struct edge_case edge_cases[] = {
     {"NaN imaginary part gives NaN", 0x3f800000, DEFAULT_QUIET_NAN, 0, 1},
     {"NaN beside an infinity gives NaN", DEFAULT_QUIET_NAN, 0x7f800000, 0, 1},
     {"signalling NaN real part gives NaN", SIGNALLING_NAN(0x000001), 0x3f800000, 0, 1},
-    {"signalling NaN imaginary part gives NaN", 0x3f800000, SIGN_BIT | SIGNALLING_NAN(0x200000), 0, 1},
+    {"signalling NaN imaginary part gives NaN", 0x3f800000, SIGN_BIT | SIGNALLING_NAN(0x200000), 0,
+     1},
 };
 
 static unsigned long calls_made;
@@ -85,8 +86,8 @@ static void check_grid(void) {
 
 // Every call went to the linker as a call of cargf: none was folded into atan2f.
 static void check_calls_reached_the_linker(void) {
-  check(cargf_calls_linked == calls_made, "%lu calls made, %lu reached the linker as calls of cargf",
-        calls_made, cargf_calls_linked);
+  check(cargf_calls_linked == calls_made,
+        "%lu calls made, %lu reached the linker as calls of cargf", calls_made, cargf_calls_linked);
 }
 
 int main(void) {

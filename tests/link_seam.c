@@ -24,7 +24,8 @@ static const struct parts parts_cases[] = {
     {"infinities", 0x7f800000, 0xff800000},
     {"subnormals", 0x00000001, 0x807fffff},
     {"quiet NaNs with payloads", QUIET_NAN(0x012345), SIGN_BIT | QUIET_NAN(0x154321)},
-    {"signalling NaNs with payloads", SIGNALLING_NAN(0x000001), SIGN_BIT | SIGNALLING_NAN(0x25a5a5)},
+    {"signalling NaNs with payloads", SIGNALLING_NAN(0x000001),
+     SIGN_BIT | SIGNALLING_NAN(0x25a5a5)},
     {"signalling NaN beside a normal", 0x3f800000, SIGNALLING_NAN(0x200000)},
 };
 
@@ -81,7 +82,7 @@ static void check_call_counts(void) {
   check(fake_atan2f_calls == 1000, "1000 calls of cargf made %llu of atan2f",
         (unsigned long long)fake_atan2f_calls);
   // One call of the profiler hook per call in the profiling archive, none in the others.
-  const uint64_t hook_calls = 1000 * CARGF_TEST_HOOK_CALLS_PER_CALL;
+  const uint64_t hook_calls = UINT64_C(1000) * CARGF_TEST_HOOK_CALLS_PER_CALL;
   check(fake_hook_calls == hook_calls, "1000 calls of cargf made %llu of the hook, want %llu",
         (unsigned long long)fake_hook_calls, (unsigned long long)hook_calls);
 }

@@ -83,10 +83,11 @@ int main(int argc, char **argv) {
         (unsigned long long)count);
 
   // Many threads at once, a fiftieth of the inputs each.
+  const uint64_t per_thread = count / 50 + 2;
   if (threads == 0) printf("note: no threads asked for: cargf not run in threads at once\n");
   struct worker workers[MAX_THREADS];
   for (int t = 0; t < (int)threads; t++) {
-    workers[t] = (struct worker){.seed = 0x7ead0000u + (uint64_t)t, .count = count / 50 + 2};
+    workers[t] = (struct worker){.seed = 0x7ead0000u + (uint64_t)t, .count = per_thread};
     if (pthread_create(&workers[t].thread, NULL, work, &workers[t]) != 0) {
       check(0, "thread %d could not be started", t);
       return check_summary();
@@ -100,6 +101,6 @@ int main(int argc, char **argv) {
   check(together == 0, "%llu random inputs in %llu threads at once differ from atan2f",
         (unsigned long long)together, (unsigned long long)threads);
   printf("%llu inputs alone, then %llu threads of %llu at once\n", (unsigned long long)count,
-         (unsigned long long)threads, (unsigned long long)(count / 50 + 2));
+         (unsigned long long)threads, (unsigned long long)per_thread);
   return check_summary();
 }

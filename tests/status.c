@@ -132,8 +132,9 @@ int main(void) {
   require_own_cargf((void *)&cargf);
   int flags_kept = arithmetic_raises_flags();
   if (!flags_kept)
-    printf("note: arithmetic raises no floating-point status flags here (soft-float): flags are "
-           "compared, but no row can show one raised\n");
+    printf(
+        "note: arithmetic raises no floating-point status flags here (soft-float): flags are "
+        "compared, but no row can show one raised\n");
   for (size_t i = 0; i < sizeof rounding_modes / sizeof rounding_modes[0]; i++) {
     const struct rounding_mode *m = &rounding_modes[i];
     if (!honoured(m)) {

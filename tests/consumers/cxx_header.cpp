@@ -21,6 +21,8 @@ __extension__ typedef _Complex float c_complex;
 
 // Quiet NaNs only: on i386 a float crosses the x87 stack, which quiets a signalling NaN on
 // the way in; the C tests pass those as words.
+// Pairs of a value and its negation, or of its kin, a line each.
+// clang-format off
 static const std::uint32_t values[] = {
     0x00000000, 0x80000000,  // +0, -0
     0x3f800000, 0xbf800000,  // 1, -1
@@ -28,6 +30,7 @@ static const std::uint32_t values[] = {
     0x7f800000, 0xff800000,  // infinities
     QUIET_NAN(0x012345), SIGN_BIT | QUIET_NAN(0x154321),  // NaNs with payloads and signs
 };
+// clang-format on
 
 static unsigned long calls_made;
 
@@ -71,7 +74,7 @@ int main() {
               static_cast<unsigned>(want));
       }
   // Through the linker's wrapper, so a call the compiler folded into atan2f would be missing.
-  check(cargf_calls_linked == calls_made, "%lu calls made, %lu reached the linker as calls of cargf",
-        calls_made, cargf_calls_linked);
+  check(cargf_calls_linked == calls_made,
+        "%lu calls made, %lu reached the linker as calls of cargf", calls_made, cargf_calls_linked);
   return check_summary();
 }

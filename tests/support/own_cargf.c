@@ -21,7 +21,8 @@ void require_own_cargf(void *bound) {
   int own = where.dli_fbase == program.dli_fbase;
 #endif
   if (!own) {
-    printf("FAIL: cargf is bound in %s, not to this library; stopping before the first call\n", name);
+    printf("FAIL: cargf is bound in %s, not to this library; stopping before the first call\n",
+           name);
     exit(1);
   }
 }

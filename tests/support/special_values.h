@@ -8,6 +8,8 @@
 
 #include "bits.h"
 
+// Pairs of a value and its negation, or of its kin, a line each.
+// clang-format off
 static const uint32_t special_values[] = {
     0x00000000, 0x80000000,  // +0, -0
     0x00000001, 0x80000001,  // smallest subnormals
@@ -24,6 +26,7 @@ static const uint32_t special_values[] = {
     SIGNALLING_NAN(0x000001), SIGN_BIT | SIGNALLING_NAN(0x000001), // signalling, smallest payload
     SIGNALLING_NAN(0x25a5a5), SIGN_BIT | SIGNALLING_NAN(0x3fffff), // signalling, other payloads
 };
+// clang-format on
 
 #define SPECIAL_VALUE_COUNT (sizeof special_values / sizeof special_values[0])
 

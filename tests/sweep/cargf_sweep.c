@@ -3,7 +3,8 @@
 // values as the other part, cargf against atan2f bit for bit, in as many threads as the
 // machine has. Prints a summary of mismatches per line and exits non-zero on any.
 //
-// usage: cargf_sweep [re=HEX | im=HEX]...   (default: re=3f800000 re=bf800000 im=00000000 im=80000000)
+// usage: cargf_sweep [re=HEX | im=HEX]...   (default: re=3f800000 re=bf800000 im=00000000
+// im=80000000)
 #include <complex.h>
 #include <errno.h>
 #include <pthread.h>
@@ -70,7 +71,8 @@ static int parse_line(const char *argument, struct line *line) {
   char *end = NULL;
   errno = 0;
   unsigned long long value = strtoull(digits, &end, 16);
-  if (*digits == '\0' || *digits == '-' || *end != '\0' || errno != 0 || value > UINT32_MAX) return 0;
+  if (*digits == '\0' || *digits == '-' || *end != '\0' || errno != 0 || value > UINT32_MAX)
+    return 0;
   *line = (struct line){.fixed_real = argument[0] == 'r', .fixed = (uint32_t)value};
   return 1;
 }
@@ -87,6 +89,7 @@ int main(int argc, char **argv) {
       if (!parse_line(argv[i], &lines[i - 1])) {
         fprintf(stderr, "cargf_sweep: not a line: '%s'\nusage: %s [re=HEX | im=HEX]...\n", argv[i],
                 argv[0]);
+        free(lines);
         return 2;
       }
   }
@@ -95,10 +98,12 @@ int main(int argc, char **argv) {
   uint64_t total = 0;
   for (size_t i = 0; i < count; i++) {
     uint64_t m = sweep(&lines[i]);
-    printf("%s = 0x%08x, every %s part: %llu mismatches\n", lines[i].fixed_real ? "real" : "imaginary",
-           lines[i].fixed, lines[i].fixed_real ? "imaginary" : "real", (unsigned long long)m);
+    printf("%s = 0x%08x, every %s part: %llu mismatches\n",
+           lines[i].fixed_real ? "real" : "imaginary", lines[i].fixed,
+           lines[i].fixed_real ? "imaginary" : "real", (unsigned long long)m);
     total += m;
   }
   printf("%zu lines of 2^32 inputs: %llu mismatches\n", count, (unsigned long long)total);
+  if (lines != defaults) free(lines);
   return total != 0;
 }

@@ -4,7 +4,7 @@
 # cargf itself in each flavour given, and the whole call through cargf against a call of
 # atan2f on the same parts, loop included.
 #
-# usage: count-instructions.sh BENCH_BUILD_DIR FLAVOUR...
+# usage: count_instructions.sh BENCH_BUILD_DIR FLAVOUR...
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/check.sh"
 
 build=$(realpath "$1")
