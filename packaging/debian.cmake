@@ -67,10 +67,9 @@ else()
 endif()
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(cargf_debian_about "cargf is the C standard's float cargf(float complex z): the argument
-of z in radians, within [-pi, +pi], with the branch cut along the negative
-real axis. It answers bit for bit what the platform's atan2f(cimag z,
-creal z) answers, special values included.
+set(cargf_debian_about "cargf is the C standard's single-precision complex argument, cargf,
+answering bit for bit as the platform's atan2f does; cargf(3) states the
+whole contract.
 .")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "single-precision complex argument cargf - shared library
 ${cargf_debian_about}
