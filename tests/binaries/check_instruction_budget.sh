@@ -64,7 +64,7 @@ for library in "$@"; do
   echo "$name:"
   echo "$listing"
 
-  count=0 ended=no problems=0 symbols=""
+  count=0 pads=0 ended=no problems=0 symbols=""
   while IFS= read -r line; do
     # A relocation of an object, on a line of its own: note the symbol it names, if any.
     if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+R_[A-Z0-9_]+[[:space:]]+([^+[:space:]-]+) ]]; then
@@ -75,7 +75,10 @@ for library in "$@"; do
     [[ $ended == yes ]] && break
     # "mnemonic operands", without the comment that objdump adds, spaces made single.
     instruction=$(sed -E 's/[[:space:]][#@][[:space:]].*//; s/[[:space:]]+/ /g; s/ $//' <<<"${BASH_REMATCH[1]}")
-    [[ $instruction =~ $landing ]] && continue
+    if [[ $instruction =~ $landing ]]; then
+      pads=$((pads + 1))
+      continue
+    fi
     if [[ $ended == delay ]]; then  # the delay slot of the return runs with it
       ended=yes
     fi
@@ -99,7 +102,11 @@ for library in "$@"; do
         { echo "FAIL: $name: the code names $symbol"; problems=1; }
     done
   fi
-  echo "$name: $count instructions, budget $budget"
+  # Where the objects carry control-flow protection, cargf opens with its one landing pad.
+  if [[ $landing != '^$' ]]; then
+    ((pads == 1)) || { echo "FAIL: $name: $pads landing pads, want 1"; problems=1; }
+  fi
+  echo "$name: $count instructions, budget $budget, landing pads: $pads"
   expect "$name: cargf within its budget, with only instructions that its ABI needs" "$problems" "0"
 done
 
