@@ -38,14 +38,26 @@ function(cargf_architecture_facts arch prefix)
   endforeach()
 endfunction()
 
-# cargf_architecture_of_multiarch(MULTIARCH OUT): the Debian architecture whose multiarch
-# directory is MULTIARCH, or empty.
-function(cargf_architecture_of_multiarch multiarch out)
-  set(${out} "" PARENT_SCOPE)
+# cargf_architecture_of(MULTIARCH PROCESSOR OUT): the Debian architecture whose multiarch
+# directory is MULTIARCH; failing that (a system without multiarch), the one architecture
+# whose processor is PROCESSOR; failing that, empty.
+function(cargf_architecture_of multiarch processor out)
+  set(by_processor "")
   foreach(arch IN LISTS cargf_architectures)
     list(GET cargf_arch_${arch} 1 m)
+    list(GET cargf_arch_${arch} 2 p)
     if(m STREQUAL multiarch)
       set(${out} ${arch} PARENT_SCOPE)
+      return()
+    endif()
+    if(p STREQUAL processor)
+      list(APPEND by_processor ${arch})
     endif()
   endforeach()
+  list(LENGTH by_processor matches)
+  if(matches EQUAL 1)
+    set(${out} ${by_processor} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
 endfunction()
