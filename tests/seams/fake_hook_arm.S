@@ -1,9 +1,24 @@
 # SPDX-License-Identifier: MIT
-# Stand-in __gnu_mcount_nc (ARM mode, interworks with Thumb callers): counts its calls and notes the
-# seam clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no VFP register.
+# Stand-in __gnu_mcount_nc (ARM mode, interworks with Thumb callers): counts its calls and
+# notes the seam clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no
+# VFP register. The caller pushed its own lr before the call: it is popped on the way out.
         .syntax unified
         .arm
         .text
+
+# Adds one to the 64-bit counter whose GOT offset is at label \got (ip holds the GOT);
+# leaves the new value in r0 (low word) and r1 (high word).
+        .macro  increment got
+        ldr     r2, \got
+        ldr     r2, [ip, r2]
+        ldr     r0, [r2]
+        ldr     r1, [r2, #4]
+        adds    r0, r0, #1
+        adc     r1, r1, #0
+        str     r0, [r2]
+        str     r1, [r2, #4]
+        .endm
+
         .align  2
         .globl  __gnu_mcount_nc
         .type   __gnu_mcount_nc, %function
@@ -11,22 +26,8 @@ __gnu_mcount_nc:
         push    {r0-r3}
         ldr     ip, .Lgot
 .Lpic:  add     ip, pc, ip              @ ip = GOT
-        ldr     r2, .Lcalls
-        ldr     r2, [ip, r2]            @ &fake_hook_calls
-        ldr     r0, [r2]
-        ldr     r1, [r2, #4]
-        adds    r0, r0, #1
-        adc     r1, r1, #0
-        str     r0, [r2]
-        str     r1, [r2, #4]
-        ldr     r2, .Lclock
-        ldr     r2, [ip, r2]            @ &seam_clock
-        ldr     r0, [r2]
-        ldr     r1, [r2, #4]
-        adds    r0, r0, #1
-        adc     r1, r1, #0
-        str     r0, [r2]
-        str     r1, [r2, #4]
+        increment .Lcalls
+        increment .Lclock
         ldr     r2, .Ltick
         ldr     r2, [ip, r2]            @ &fake_hook_tick
         str     r0, [r2]
