@@ -19,9 +19,8 @@ extern "C" {
 
 __extension__ typedef _Complex float c_complex;
 
-// Quiet NaNs only: on i386 a float crosses the x87 stack, which quiets a signalling NaN on
-// the way in; the C tests pass those as words.
-// Pairs of a value and its negation, or of its kin, a line each.
+// Pairs of a value and its negation, or of its kin, a line each. Quiet NaNs only: on i386 a
+// float crosses the x87 stack, which quiets a signalling NaN; the C tests pass those as words.
 // clang-format off
 static const std::uint32_t values[] = {
     0x00000000, 0x80000000,  // +0, -0
