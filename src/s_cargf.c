@@ -14,12 +14,12 @@
 // The parameter is taken as the platform's C ABI passes a float complex; a form other
 // than the portable one says why it is needed.
 
+#include <math.h>
 #include <stdint.h>
 
 #if defined(__x86_64__) && !defined(CARGF_PORTABLE) && (defined(__clang__) || __GNUC__ >= 12)
 // x86-64 passes z packed in the low half of xmm0: taken as a vector and shuffled as
 // integer lanes, the imaginary part reaches atan2f's first register with no memory access.
-float atan2f(float y, float x);
 typedef float cargf_parts __attribute__((vector_size(8)));
 typedef int32_t cargf_lanes __attribute__((vector_size(8)));
 
@@ -40,7 +40,5 @@ float cargf(uint32_t x, uint32_t y) { return cargf_atan2f_of_words(y, x); }
 #else
 // Portable: the C type itself, passed as the platform's C ABI passes it (in registers,
 // or by reference on s390x), its parts read in place.
-float atan2f(float y, float x);
-
 float cargf(float _Complex z) { return atan2f(__imag__ z, __real__ z); }
 #endif
