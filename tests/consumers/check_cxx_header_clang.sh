@@ -1,0 +1,36 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The C++ header test built by clang++ for the target (--target=TRIPLET, with Debian's
+# cross C++ library where the target is another), linked with one flavour of the library
+# and run as ctest runs the target's programs: a build has one C++ compiler, and this is
+# the other one.
+#
+# usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR
+# environment: RUN (how to run a target program here, or empty)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+triplet=$1 source=$2 library=$3 shared=$4 scratch=$5
+read -r -a run <<<"${RUN:-}"
+support=$source/tests/support
+rm -rf "$scratch" && mkdir -p "$scratch"
+
+cxx_flags=(--target="$triplet" -std=c++17 -Wall -Wextra -Wpedantic -Werror -fno-builtin-cargf
+  -I"$source/include" -I"$support")
+c_flags=(--target="$triplet" -std=c11 -Wall -Wextra -Werror -fno-builtin-cargf -I"$support"
+  -DCARGF_TEST_SHARED="$shared")
+objects=("$scratch/cxx_header.o")
+clang++ "${cxx_flags[@]}" -c "$source/tests/consumers/cxx_header.cpp" -o "$scratch/cxx_header.o" ||
+  fail "clang++ does not compile the C++ header test for $triplet"
+for helper in bit_calls own_cargf wrapped_cargf; do
+  clang "${c_flags[@]}" -c "$support/$helper.c" -o "$scratch/$helper.o" || fail "clang does not compile $helper.c"
+  objects+=("$scratch/$helper.o")
+done
+link=("$library" -lm -ldl -Wl,--wrap=cargf)
+[[ $shared == 1 ]] && link+=(-Wl,-rpath,"$(dirname "$library")")
+clang++ --target="$triplet" -fuse-ld=bfd "${objects[@]}" "${link[@]}" -o "$scratch/cxx_header" ||
+  fail "clang++ does not link the C++ header test with $(basename "$library")"
+
+status=0
+"${run[@]}" "$scratch/cxx_header" || status=$?
+expect "the C++ header test, built by clang++ for $triplet, exits" "$status" "0"
+finish
