@@ -7,10 +7,10 @@
 # allowing only the tags listed here with their reasons. The examples are then built
 # against the extracted tree by check_package.sh.
 #
-# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR
+# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR BUILT_LIBRARY
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-step=$1 debs=$2 version=$3 revision=$4 arch=$5 scratch=$6
+step=$1 debs=$2 version=$3 revision=$4 arch=$5 scratch=$6 built=$7
 root=$scratch/root
 runtime=$debs/libcargf1_${version}-${revision}_$arch.deb
 development=$debs/libcargf-dev_${version}-${revision}_$arch.deb
@@ -24,6 +24,8 @@ allowed_tags=(
 mkdir -p "$scratch"
 for deb in "$runtime" "$development"; do
   [[ -f $deb ]] || fail "no $deb: make the packages first (cpack --preset NAME, or the workflow NAME does)"
+  # Packages older than the library were made from an earlier build: they prove nothing of this one.
+  [[ $deb -nt $built ]] || fail "$deb is older than $built: make the packages again (cpack --preset NAME)"
 done
 
 # The files of a package, as paths without the leading "./", directories left out, and the
