@@ -6,19 +6,13 @@
 # hardened and needs only libm; every object carries the architecture's control-flow
 # protection marks; and a C program links each archive with nothing but -lm, and runs.
 #
-# usage: check_binaries.sh ARCH LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
+# usage: check_binaries.sh ARCH HOOK LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
 # environment: NM, READELF (the target's), RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-arch=$1 shared=$2 static=$3 profiling=$4 cc=$5 example=$6 scratch=$7
+arch=$1 hook=$2 shared=$3 static=$4 profiling=$5 cc=$6 example=$7 scratch=$8
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
-
-case $arch in
-arm64 | armhf | armel) hook=$([[ $arch == arm64 ]] && echo _mcount || echo __gnu_mcount_nc) ;;
-amd64 | i386) hook=mcount ;;
-*) hook=_mcount ;;
-esac
 
 # Symbols that the compiler or the linker adds, each allowed for its reason alone:
 #   i386 code finds its GOT through a call to a thunk that GCC emits beside each object as a
