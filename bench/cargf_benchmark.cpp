@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "loops.h"
-#include "own_cargf.h"
+#include "own_cargf.hpp"
 
 namespace {
 

@@ -4,12 +4,13 @@
 
 #include <complex.h>
 #include <math.h>
-
-#include "bits.h"
+#include <string.h>
 
 // The next input of a latency chain: one on, unless the answer's bits say otherwise.
 static size_t next_input(size_t i, float answer, uint32_t zero) {
-  return (i + 1 + (bits_of_float(answer) & zero)) % BENCH_INPUTS;
+  uint32_t bits;
+  memcpy(&bits, &answer, sizeof bits);
+  return (i + 1 + (bits & zero)) % BENCH_INPUTS;
 }
 
 void cargf_throughput(const struct input_set *in, struct answer_set *out) {
@@ -39,4 +40,4 @@ float atan2f_latency(const struct input_set *in, size_t steps, uint32_t zero) {
   return answer;
 }
 
-void *loops_cargf_address(void) { return (void *)&cargf; }
+const void *loops_cargf_address(void) { return (const void *)&cargf; }

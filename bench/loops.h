@@ -40,7 +40,7 @@ float cargf_latency(const struct input_set *in, size_t steps, uint32_t zero);
 float atan2f_latency(const struct input_set *in, size_t steps, uint32_t zero);
 
 // Where the loops' calls of cargf are bound, for require_own_cargf().
-void *loops_cargf_address(void);
+const void *loops_cargf_address(void);
 
 #ifdef __cplusplus
 }

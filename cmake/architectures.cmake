@@ -1,57 +1,217 @@
 # SPDX-License-Identifier: MIT
 #
-# The Debian architectures cargf is built and tested on, one line each: the GNU triplet of
-# Debian's cross compiler for it (gcc-TRIPLET), its multiarch directory, the processor
-# CMake names it by, the qemu-user command that runs its programs here ("-": they run
-# natively) and the profiler hook that its -pg instrumentation calls.
+# Every target cargf is built and tested for, one block each, and every fact about it: the
+# presets, the toolchain file, the tests, the binary checks, CI and the documentation's
+# table all read them from here (cmake/generate_from_targets.cmake writes the presets and
+# the table). Adding a target is adding a block.
+#
+#   TRIPLET       GNU triplet of its compiler (Debian's TRIPLET-gcc and TRIPLET-g++)
+#   MULTIARCH     its Debian multiarch directory, where its libraries install under /usr
+#   PROCESSOR     CMAKE_SYSTEM_PROCESSOR for it
+#   EMULATOR      the command that runs its programs here; "-" where they run natively
+#   DESCRIPTION   what it is, for the presets
+#   ARRIVES       how a float complex reaches cargf there, for the documentation
+#   HOOK          the profiler hook that its -pg instrumentation calls
+#   HOOK_STAND_IN the stand-in hook, in tests/stand_ins: assembly where the instrumentation
+#                 calls the hook before the function saves anything, C++ where the compiler
+#                 calls it as an ordinary function (the default)
+#   PROTECTION_FLAGS
+#                 the compiler's flags that mark the objects for control-flow protection, so
+#                 that a program built hardened keeps its protection
+#   PROTECTION    the control-flow protection notes that each object then carries
+#   PORTABLE_WRONG
+#                 why the portable form breaks the contract there, if it does
+#   RELRO         whether GNU ld gives the shared library a RELRO segment there (default yes)
+#   HELPERS_DEFINED, HELPERS_NEEDED
+#                 symbols that the compiler or the linker adds, each allowed for its reason
+#   BUDGET        most instructions of cargf, up to the one that leaves it (a landing pad
+#                 not counted), in the optimized shared library and static archive
+#   LANDING       extended regular expression of the landing pad ("^$": none)
+#   ALLOWED       extended regular expression of the instructions that its ABI needs, as
+#                 objdump prints them ("mnemonic operands")
+#   LAST          extended regular expression of the instruction that leaves cargf
+#   DELAY_SLOT    yes where the instruction after the last one runs with it
+#   CODE_NAMES    symbols other than atan2f that the object's code may name
+#   FIGURE        the instruction figure, for the documentation
+#   RUNS          what runs there, for the documentation
 
-#                  Debian    cross compiler          multiarch               processor qemu-user                               profiler hook
-set(cargf_arch_amd64    x86_64-linux-gnu        x86_64-linux-gnu        x86_64    -                                       mcount)
-set(cargf_arch_arm64    aarch64-linux-gnu       aarch64-linux-gnu       aarch64   qemu-aarch64                            _mcount)
-set(cargf_arch_armhf    arm-linux-gnueabihf     arm-linux-gnueabihf     arm       qemu-arm                                __gnu_mcount_nc)
-set(cargf_arch_armel    arm-linux-gnueabi       arm-linux-gnueabi       arm       qemu-arm                                __gnu_mcount_nc)
-set(cargf_arch_i386     i686-linux-gnu          i386-linux-gnu          i686      qemu-i386                               mcount)
-set(cargf_arch_ppc64el  powerpc64le-linux-gnu   powerpc64le-linux-gnu   ppc64le   qemu-ppc64le                            _mcount)
-set(cargf_arch_s390x    s390x-linux-gnu         s390x-linux-gnu         s390x     qemu-s390x                              _mcount)
-# qemu's default MIPS64 processor ignores writes to the floating-point control register.
-set(cargf_arch_mips64el mips64el-linux-gnuabi64 mips64el-linux-gnuabi64 mips64    "qemu-mips64el -cpu MIPS64R2-generic"  _mcount)
-set(cargf_arch_riscv64  riscv64-linux-gnu       riscv64-linux-gnu       riscv64   qemu-riscv64                            _mcount)
-set(cargf_architectures amd64 arm64 armhf armel i386 ppc64el s390x mips64el riscv64)
+set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR DESCRIPTION ARRIVES HOOK HOOK_STAND_IN
+  PROTECTION_FLAGS PROTECTION PORTABLE_WRONG RELRO HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
+  FIGURE RUNS)
 
-# cargf_architecture_facts(ARCH PREFIX): sets PREFIX_triplet, PREFIX_multiarch,
-# PREFIX_processor, PREFIX_emulator (a command as a list, empty for amd64) and PREFIX_hook.
-function(cargf_architecture_facts arch prefix)
-  if(NOT DEFINED cargf_arch_${arch})
-    message(FATAL_ERROR "cargf: unknown Debian architecture '${arch}'; known: ${cargf_architectures}")
+# cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
+function(cargf_target name)
+  set(lists PROTECTION_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES)
+  list(REMOVE_ITEM cargf_target_keys ${lists})
+  cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
+  if(fact_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "cargf: target ${name}: unknown facts ${fact_UNPARSED_ARGUMENTS}")
   endif()
-  list(GET cargf_arch_${arch} 0 triplet)
-  list(GET cargf_arch_${arch} 1 multiarch)
-  list(GET cargf_arch_${arch} 2 processor)
-  list(GET cargf_arch_${arch} 3 emulator)
-  list(GET cargf_arch_${arch} 4 hook)
+  # The defaults, for facts that most targets share.
+  set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes LANDING "^$" DELAY_SLOT no EMULATOR -)
+  while(defaults)
+    list(POP_FRONT defaults key value)
+    if(NOT DEFINED fact_${key})
+      set(fact_${key} "${value}")
+    endif()
+  endwhile()
+  foreach(key IN LISTS cargf_target_keys lists)
+    set(cargf_target_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
+  endforeach()
+  set(cargf_targets ${cargf_targets} ${name} PARENT_SCOPE)
+endfunction()
+
+cargf_target(amd64
+  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-gnu  PROCESSOR x86_64
+  DESCRIPTION "64-bit x86, natively"
+  ARRIVES "packed in `xmm0`"
+  HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
+  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts packed in xmm0; atan2f's address in the GOT
+  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
+  CODE_NAMES _GLOBAL_OFFSET_TABLE_
+  FIGURE "3 + `endbr64` (Clang 5)"
+  RUNS "everything, natively")
+
+cargf_target(arm64
+  TRIPLET aarch64-linux-gnu  MULTIARCH aarch64-linux-gnu  PROCESSOR aarch64  EMULATOR qemu-aarch64
+  DESCRIPTION "64-bit Arm"
+  ARRIVES "`s0`, `s1`"
+  HOOK _mcount
+  PROTECTION_FLAGS -mbranch-protection=standard  PROTECTION "AArch64 feature: BTI, PAC"
+  # the parts in s0 and s1; atan2f's address loaded from the GOT
+  BUDGET 6  LANDING [=[^bti c$]=]  LAST [=[^br ]=]
+  ALLOWED [=[^fmov s[0-9]+, s[0-9]+$|^adrp x16, |^ldr x16, \[x16(, #[0-9]+)?\]$|^br x16$]=]
+  FIGURE "6 + `bti c`"
+  RUNS "the test programs (qemu), the binary, budget and package checks")
+
+cargf_target(armhf
+  TRIPLET arm-linux-gnueabihf  MULTIARCH arm-linux-gnueabihf  PROCESSOR arm  EMULATOR qemu-arm
+  DESCRIPTION "32-bit Arm, hard-float (VFP)"
+  ARRIVES "`s0`, `s1`"
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
+  # the parts in s0 and s1
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  ALLOWED [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$|^b(\.w)? ]=]
+  FIGURE 4
+  RUNS "the same (qemu)")
+
+cargf_target(armel
+  TRIPLET arm-linux-gnueabi  MULTIARCH arm-linux-gnueabi  PROCESSOR arm  EMULATOR qemu-arm
+  DESCRIPTION "32-bit Arm, soft-float"
+  ARRIVES "`r0`, `r1` (soft-float)"
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
+  # the parts in r0 and r1
+  BUDGET 4  LAST [=[^b ]=]
+  ALLOWED [=[^mov r[0-9], r[0-9]$|^b ]=]
+  FIGURE 4
+  RUNS "the same (qemu); no flags, nearest rounding only")
+
+# The tests run on the host's own processor where the kernel allows (cmake/toolchains/
+# debian-cross.cmake): qemu-i386 7.2 hangs in pthread_create and now and then returns wrong
+# x87 results after the profiler hook.
+cargf_target(i386
+  TRIPLET i686-linux-gnu  MULTIARCH i386-linux-gnu  PROCESSOR i686  EMULATOR qemu-i386
+  DESCRIPTION "32-bit x86"
+  ARRIVES "on the stack"
+  HOOK mcount
+  PORTABLE_WRONG "a float copied through the x87 stack is quieted if it is a signalling NaN"
+  # i386 code finds its GOT through a call to a thunk that GCC emits beside each object as
+  # a hidden function (local once linked), and names the GOT by _GLOBAL_OFFSET_TABLE_.
+  HELPERS_DEFINED __x86.get_pc_thunk.ax __x86.get_pc_thunk.bx  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts on the stack, swapped in place; the GOT found through the pc thunk
+  BUDGET 7  LAST [=[^jmp ]=]
+  ALLOWED [=[^call [0-9a-f]+ <(cargf\+0x1|__x86\.get_pc_thunk\.[a-z]+)>$|^add \$0x[0-9a-f]+,%e[a-d]x$|^mov 0x[48]\(%esp\),%e[a-d]x$|^mov %e[a-d]x,0x[48]\(%esp\)$|^jmp \*0x[0-9a-f]+\(%e[a-d]x\)$]=]
+  CODE_NAMES __x86.get_pc_thunk.ax _GLOBAL_OFFSET_TABLE_
+  FIGURE "7 + 2 in the pc thunk"
+  RUNS "the same, on the host's own processor")
+
+cargf_target(ppc64el
+  TRIPLET powerpc64le-linux-gnu  MULTIARCH powerpc64le-linux-gnu  PROCESSOR ppc64le  EMULATOR qemu-ppc64le
+  DESCRIPTION "64-bit POWER, little-endian"
+  ARRIVES "`f1`, `f2`"
+  HOOK _mcount
+  # ppc64 code names its TOC by .TOC., which the linker defines.
+  HELPERS_NEEDED .TOC.
+  # the parts in f1 and f2; no tail jump into another module, whose return would leave the
+  # caller with the wrong TOC: so the TOC, a frame, the call and the return
+  BUDGET 18  LAST [=[^blr$]=]
+  ALLOWED [=[^addis r2,r12,|^addi r2,r2,|^mflr r0$|^std r0,16\(r1\)$|^stdu r1,-32\(r1\)$|^std r2,24\(r1\)$|^fmr f[0-9]+,f[0-9]+$|^addis r12,r2,|^ld r12,-?[0-9]+\(r12\)$|^mtctr r12$|^bctrl$|^ld r2,24\(r1\)$|^addi r1,r1,32$|^ld r0,16\(r1\)$|^mtlr r0$|^blr$]=]
+  CODE_NAMES .TOC.
+  FIGURE "18 (no tail call)"
+  RUNS "the same (qemu)")
+
+cargf_target(s390x
+  TRIPLET s390x-linux-gnu  MULTIARCH s390x-linux-gnu  PROCESSOR s390x  EMULATOR qemu-s390x
+  DESCRIPTION "IBM Z"
+  ARRIVES "by reference, `r2`"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_s390x.S
+  # z passed by reference: the parts loaded from it
+  BUDGET 3  LAST [=[^jg ]=]
+  ALLOWED [=[^le %f[02],[04]\(%r2\)$|^jg ]=]
+  FIGURE 3
+  RUNS "the same (qemu)")
+
+# qemu's default MIPS64 processor ignores writes to the floating-point control register.
+cargf_target(mips64el
+  TRIPLET mips64el-linux-gnuabi64  MULTIARCH mips64el-linux-gnuabi64  PROCESSOR mips64
+  EMULATOR "qemu-mips64el -cpu MIPS64R2-generic"
+  DESCRIPTION "64-bit MIPS, little-endian (n64)"
+  ARRIVES "`$f12`, `$f13`"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips64.S
+  # GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place.
+  RELRO no
+  # the parts in $f12 and $f13; GCC makes no tail jump from n64 PIC code, which must hand the
+  # callee its own $gp: so a frame for $gp and $ra, the call and the return
+  BUDGET 15  LAST [=[^jr ra$]=]  DELAY_SLOT yes
+  ALLOWED [=[^daddiu sp,sp,-?16$|^sd (gp|ra),[08]\(sp\)$|^ld (gp|ra),[08]\(sp\)$|^lui gp,|^daddu gp,gp,t9$|^daddiu gp,gp,|^ld t9,-?[0-9]+\(gp\)$|^mfc1 v0,\$f1[23]$|^mtc1 v0,\$f1[23]$|^mov\.s \$f1[23],\$f1[23]$|^jalr t9$|^jr ra$]=]
+  CODE_NAMES cargf
+  FIGURE "15 (no tail call)"
+  RUNS "the same (qemu)")
+
+cargf_target(riscv64
+  TRIPLET riscv64-linux-gnu  MULTIARCH riscv64-linux-gnu  PROCESSOR riscv64  EMULATOR qemu-riscv64
+  DESCRIPTION "64-bit RISC-V"
+  ARRIVES "`fa0`, `fa1`"
+  HOOK _mcount
+  # the parts in fa0 and fa1
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  ALLOWED [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$|^auipc t1,|^jr t1$|^j ]=]
+  FIGURE 5
+  RUNS "the same (qemu)")
+
+# cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
+# caller's scope, with PREFIX_emulator as a command list (empty where programs run natively).
+function(cargf_architecture_facts name prefix)
+  if(NOT name IN_LIST cargf_targets)
+    message(FATAL_ERROR "cargf: unknown target '${name}'; known: ${cargf_targets}")
+  endif()
+  foreach(key IN LISTS cargf_target_keys)
+    string(TOLOWER ${key} fact)
+    set(${prefix}_${fact} "${cargf_target_${name}_${key}}" PARENT_SCOPE)
+  endforeach()
+  set(emulator "${cargf_target_${name}_EMULATOR}")
   if(emulator STREQUAL "-")
     set(emulator "")
   endif()
   separate_arguments(emulator UNIX_COMMAND "${emulator}")
-  foreach(fact triplet multiarch processor emulator hook)
-    set(${prefix}_${fact} "${${fact}}" PARENT_SCOPE)
-  endforeach()
+  set(${prefix}_emulator "${emulator}" PARENT_SCOPE)
 endfunction()
 
-# cargf_architecture_of(MULTIARCH PROCESSOR OUT): the Debian architecture whose multiarch
-# directory is MULTIARCH; failing that (a system without multiarch), the one architecture
-# whose processor is PROCESSOR; failing that, empty.
+# cargf_architecture_of(MULTIARCH PROCESSOR OUT): the target whose multiarch directory is
+# MULTIARCH; failing that (a system without multiarch), the one target whose processor is
+# PROCESSOR; failing that, empty.
 function(cargf_architecture_of multiarch processor out)
   set(by_processor "")
-  foreach(arch IN LISTS cargf_architectures)
-    list(GET cargf_arch_${arch} 1 m)
-    list(GET cargf_arch_${arch} 2 p)
-    if(m STREQUAL multiarch)
-      set(${out} ${arch} PARENT_SCOPE)
+  foreach(name IN LISTS cargf_targets)
+    if(cargf_target_${name}_MULTIARCH STREQUAL multiarch)
+      set(${out} ${name} PARENT_SCOPE)
       return()
     endif()
-    if(p STREQUAL processor)
-      list(APPEND by_processor ${arch})
+    if(cargf_target_${name}_PROCESSOR STREQUAL processor)
+      list(APPEND by_processor ${name})
     endif()
   endforeach()
   list(LENGTH by_processor matches)

@@ -1,27 +1,30 @@
 # SPDX-License-Identifier: MIT
 #
-# cargf_add_test_program(NAME SOURCE... [LIBRARY target] [MEASURED]): a test or benchmark
-# program, built as cargf's users build theirs, plus what every test program here needs. A
-# MEASURED program (a benchmark, or one that callgrind counts) is never sanitized.
+# cargf_add_test_program(NAME SOURCE... LIBRARY TARGET [MEASURED]): a test or benchmark
+# program, built as cargf's users build theirs and linked with the library TARGET, with what
+# every one of them needs: the tests' support headers, and require_own_cargf(), which knows
+# from TARGET's type where the program's cargf must be. A MEASURED program (a benchmark,
+# or one that callgrind counts) is never sanitized.
 
 function(cargf_add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "MEASURED" "LIBRARY" "")
-  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  set(support ${PROJECT_SOURCE_DIR}/tests/support)
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS} ${support}/own_cargf.cpp)
+  target_include_directories(${name} PRIVATE ${support})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_definitions(${name} PRIVATE
+    CARGF_TEST_SHARED=$<STREQUAL:$<TARGET_PROPERTY:${arg_LIBRARY},TYPE>,SHARED_LIBRARY>)
   set_target_properties(${name} PROPERTIES
     C_STANDARD 11
     C_STANDARD_REQUIRED ON
-    CXX_STANDARD 17
+    CXX_STANDARD 20
     CXX_STANDARD_REQUIRED ON
     CXX_EXTENSIONS OFF
     # Position independent, so that an address taken of cargf is where it really is, not
     # a stub in the program.
     POSITION_INDEPENDENT_CODE ON)
-  if(arg_LIBRARY)
-    # The library's own targets carry the consumer flags, as they do for its users.
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m)
-  endif()
+  # The library's own targets carry the consumer flags, as they do for its users.
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${CMAKE_DL_LIBS})
   if(CARGF_SANITIZE AND NOT arg_MEASURED)
     # The library itself stays as shipped: it has no memory access or shared state to
     # check, and instrumenting it would add the calls that the binary checks forbid.

@@ -11,28 +11,12 @@
 set(cargf_debian_revision 1)
 set(cargf_debian_version ${PROJECT_VERSION}-${cargf_debian_revision})
 
-# The release date as Debian's changelog writes it ("Wed, 23 Dec 2026 12:00:00 +0000"), from
-# CARGF_RELEASE_DATE; the weekday by Sakamoto's method.
-string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" cargf_date_valid "${CARGF_RELEASE_DATE}")
-if(NOT cargf_date_valid)
-  message(FATAL_ERROR "cargf: CARGF_RELEASE_DATE '${CARGF_RELEASE_DATE}' is not YYYY-MM-DD")
+# The release date as Debian's changelog writes it ("Wed, 23 Dec 2026 12:00:00 +0000").
+execute_process(COMMAND date -u -R -d "${CARGF_RELEASE_DATE} 12:00:00"
+  OUTPUT_VARIABLE cargf_debian_date OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE date_status)
+if(NOT date_status EQUAL 0)
+  message(FATAL_ERROR "cargf: CARGF_RELEASE_DATE '${CARGF_RELEASE_DATE}' is not a date")
 endif()
-set(year ${CMAKE_MATCH_1})
-math(EXPR month "${CMAKE_MATCH_2} + 0")
-math(EXPR day "${CMAKE_MATCH_3} + 0")
-set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-math(EXPR month_index "${month} - 1")
-list(GET month_offsets ${month_index} month_offset)
-if(month LESS 3)
-  math(EXPR year "${year} - 1")
-endif()
-math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${month_offset} + ${day}) % 7")
-set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
-set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET weekday_names ${weekday} weekday_name)
-list(GET month_names ${month_index} month_name)
-string(SUBSTRING "${CARGF_RELEASE_DATE}" 0 4 release_year)
-set(cargf_debian_date "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${release_year} 12:00:00 +0000")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cargf)
@@ -43,6 +27,8 @@ set(CPACK_PACKAGE_CONTACT "cargf developers <cargf@example.org>")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Where `cpack` and the workflows' package step put the packages, and the tests read them.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${cargf_debian_revision})
 set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SOURCE cargf)
@@ -50,7 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 # CPack adds postinst and postrm scripts that run ldconfig, which the trigger below does
 # instead, as Debian asks: they are taken out of the packages once made.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/drop-ldconfig-scripts.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/finish-packages.cmake)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libcargf${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
@@ -59,7 +45,7 @@ if(NOT CMAKE_CROSSCOMPILING)
 else()
   # dpkg-shlibdeps needs the target's libc6 installed as a package, which a cross toolchain
   # does not do; debian/cross-depends.cmake gives the same answer from the library itself.
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${cargf_debian_arch})
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CARGF_TARGET})
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/debian/cross-depends.cmake)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/cross-depends.cmake.in debian/cross-depends.cmake.in @ONLY)
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/debian/cross-depends.cmake

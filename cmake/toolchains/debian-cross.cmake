@@ -3,15 +3,15 @@
 # Cross-building for a Debian architecture with Debian's own cross toolchain (packages
 # gcc-TRIPLET and g++-TRIPLET), its programs run under qemu-user. The architecture is
 # given by its Debian name, as the presets do:
-#   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_DEBIAN_ARCH=arm64
+#   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_TARGET=arm64
 include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
 
-if(NOT CARGF_DEBIAN_ARCH)
-  message(FATAL_ERROR "cargf: set CARGF_DEBIAN_ARCH to one of: ${cargf_architectures}")
+if(NOT CARGF_TARGET)
+  message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
 endif()
 # The checks that CMake compiles while it configures read this file again and need it too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_DEBIAN_ARCH)
-cargf_architecture_facts(${CARGF_DEBIAN_ARCH} target)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
+cargf_architecture_facts(${CARGF_TARGET} target)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
@@ -47,7 +47,7 @@ endif()
 # run so, through their own C library's loader: qemu-i386 7.2 hangs in pthread_create and
 # now and then returns wrong x87 results after a call of the profiler hook.
 set(i386_loader /usr/${target_triplet}/lib/ld-linux.so.2)
-if(CARGF_DEBIAN_ARCH STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+if(CARGF_TARGET STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   execute_process(COMMAND ${i386_loader} --version RESULT_VARIABLE i386_runs OUTPUT_QUIET ERROR_QUIET)
   if(i386_runs EQUAL 0)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${i386_loader} --library-path /usr/${target_triplet}/lib)

@@ -9,7 +9,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 baseline=$1 shared=$2
-command -v abidiff >/dev/null || fail "abidiff is not installed (Debian: abigail-tools)"
+require_tool abidiff abigail-tools
 status=0
 abidiff "$baseline" "$shared" || status=$?
 expect "abidiff's verdict on $(basename "$shared") against $(basename "$baseline")" "$status" "0"

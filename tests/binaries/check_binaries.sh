@@ -6,24 +6,17 @@
 # hardened and needs only libm; every object carries the architecture's control-flow
 # protection marks; and a C program links each archive with nothing but -lm, and runs.
 #
-# usage: check_binaries.sh ARCH HOOK LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
-# environment: NM, READELF (the target's), RUN (how to run a target program here, or empty)
+# usage: check_binaries.sh LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
+# environment: FACTS (the target's, as a shell file), NM, READELF (the target's), RUN (how to
+# run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-arch=$1 hook=$2 shared=$3 static=$4 profiling=$5 cc=$6 example=$7 scratch=$8
+shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
-
-# Symbols that the compiler or the linker adds, each allowed for its reason alone:
-#   i386 code finds its GOT through a call to a thunk that GCC emits beside each object as a
-#   hidden function (local once linked); x86 code names the GOT by _GLOBAL_OFFSET_TABLE_
-#   and ppc64 code its TOC by .TOC., both of which the linker itself defines.
-helpers_defined=() helpers_needed=()
-case $arch in
-i386) helpers_defined=(__x86.get_pc_thunk.ax __x86.get_pc_thunk.bx) helpers_needed=(_GLOBAL_OFFSET_TABLE_) ;;
-amd64) helpers_needed=(_GLOBAL_OFFSET_TABLE_) ;;
-ppc64el) helpers_needed=(.TOC.) ;;
-esac
+# The symbols that the compiler or the linker adds (helpers_defined, helpers_needed), the
+# hook, the RELRO and protection expected: the target's facts.
+source "${FACTS:?}"
 
 without() {  # without LINES NAME...: the lines of LINES that are none of the NAMEs
   local lines=$1
@@ -53,7 +46,7 @@ expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
 expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
   "$(words "$(sort <<<"atan2f
-$hook")")"
+${hook[*]}")")"
 
 # A helper that is defined must be hidden, so that no program can bind to it.
 for library in "$static" "$profiling"; do
@@ -80,17 +73,12 @@ expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/
 expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
 expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
 expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
-# GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place.
 relro_segments=1
-[[ $arch == mips64el ]] && relro_segments=0
+[[ ${relro[*]} == no ]] && relro_segments=0
 expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
 
 # Control-flow protection: the property notes that a hardened program needs of every object.
-case $arch in
-amd64) protection="x86 feature: IBT, SHSTK" ;;
-arm64) protection="AArch64 feature: BTI, PAC" ;;
-*) protection="" ;;
-esac
+protection=${protection[*]}
 if [[ -n $protection ]]; then
   for library in "$shared" "$static" "$profiling"; do
     capture notes "$READELF" -nW "$library"
@@ -105,6 +93,10 @@ mkdir -p "$scratch"
 for archive in "$static" "$profiling"; do
   program=$scratch/$(basename "$archive" .a)_example
   if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
+    # The program holds this cargf, from the archive, before it may run.
+    capture program_symbols "$NM" "$program"
+    [[ $(lines_matching ' T cargf$' "$program_symbols" | wc -l) == 1 ]] ||
+      fail "$(basename "$archive"): the example holds no cargf of its own; not run"
     status=0
     "${run[@]}" "$program" >"$program.out" || status=$?
     expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"

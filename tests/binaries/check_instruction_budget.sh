@@ -7,54 +7,15 @@
 # atan2f's address, and the jump to it (or, where the ABI allows no tail jump, the call and
 # the return). In an object, the code may name only atan2f and the linker's own symbols.
 #
-# usage: check_instruction_budget.sh ARCH LIBRARY...
-# environment: OBJDUMP (the target's)
+# usage: check_instruction_budget.sh LIBRARY...
+# environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
+# delay_slot, code_names), OBJDUMP (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-arch=$1
-shift
 : "${OBJDUMP:?}"
-
-# Per architecture: the budget; the landing pads (not counted); the instructions allowed,
-# as extended regular expressions on "mnemonic operands"; the last one; and the symbols
-# other than atan2f that an object's relocations may name.
-landing='^$' delay_slot=no helpers=''
-case $arch in
-amd64) # the parts packed in xmm0; atan2f's address in the GOT
-  budget=5 landing='^endbr64$' last='^jmp '
-  allowed='^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$'
-  helpers='_GLOBAL_OFFSET_TABLE_' ;;
-arm64) # the parts in s0 and s1; atan2f's address loaded from the GOT
-  budget=6 landing='^bti c$' last='^br '
-  allowed='^fmov s[0-9]+, s[0-9]+$|^adrp x16, |^ldr x16, \[x16(, #[0-9]+)?\]$|^br x16$' ;;
-armhf) # the parts in s0 and s1
-  budget=4 last='^b(\.w)? '
-  allowed='^vmov(\.f32)? s[0-9]+, s[0-9]+$|^b(\.w)? ' ;;
-armel) # the parts in r0 and r1
-  budget=4 last='^b '
-  allowed='^mov r[0-9], r[0-9]$|^b ' ;;
-i386) # the parts on the stack, swapped in place; the GOT found through the pc thunk
-  budget=7 last='^jmp '
-  allowed='^call [0-9a-f]+ <(cargf\+0x1|__x86\.get_pc_thunk\.[a-z]+)>$|^add \$0x[0-9a-f]+,%e[a-d]x$|^mov 0x[48]\(%esp\),%e[a-d]x$|^mov %e[a-d]x,0x[48]\(%esp\)$|^jmp \*0x[0-9a-f]+\(%e[a-d]x\)$'
-  helpers='__x86.get_pc_thunk.ax _GLOBAL_OFFSET_TABLE_' ;;
-ppc64el) # the parts in f1 and f2; no tail jump into another module, whose return would
-  # leave the caller with the wrong TOC: so the TOC, a frame, the call and the return
-  budget=18 last='^blr$'
-  allowed='^addis r2,r12,|^addi r2,r2,|^mflr r0$|^std r0,16\(r1\)$|^stdu r1,-32\(r1\)$|^std r2,24\(r1\)$|^fmr f[0-9]+,f[0-9]+$|^addis r12,r2,|^ld r12,-?[0-9]+\(r12\)$|^mtctr r12$|^bctrl$|^ld r2,24\(r1\)$|^addi r1,r1,32$|^ld r0,16\(r1\)$|^mtlr r0$|^blr$'
-  helpers='.TOC.' ;;
-s390x) # z passed by reference: the parts loaded from it
-  budget=3 last='^jg '
-  allowed='^le %f[02],[04]\(%r2\)$|^jg ' ;;
-mips64el) # the parts in $f12 and $f13; GCC makes no tail jump from n64 PIC code, which must
-  # hand the callee its own $gp: so a frame for $gp and $ra, the call and the return
-  budget=15 last='^jr ra$' delay_slot=yes
-  allowed='^daddiu sp,sp,-?16$|^sd (gp|ra),[08]\(sp\)$|^ld (gp|ra),[08]\(sp\)$|^lui gp,|^daddu gp,gp,t9$|^daddiu gp,gp,|^ld t9,-?[0-9]+\(gp\)$|^mfc1 v0,\$f1[23]$|^mtc1 v0,\$f1[23]$|^mov\.s \$f1[23],\$f1[23]$|^jalr t9$|^jr ra$'
-  helpers='cargf' ;;
-riscv64) # the parts in fa0 and fa1
-  budget=5 last='^(jr t1|j )'
-  allowed='^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$|^auipc t1,|^jr t1$|^j ' ;;
-*) fail "no instruction budget for architecture $arch" ;;
-esac
+source "${FACTS:?}"
+[[ -n ${budget[*]} ]] || fail "no instruction budget for target $target"
+landing=${landing[*]} allowed=${allowed[*]} last=${last[*]} delay_slot=${delay_slot[*]}
 
 for library in "$@"; do
   name=$(basename "$library")
@@ -94,11 +55,13 @@ for library in "$@"; do
 
   [[ $ended == yes ]] || { echo "FAIL: $name: cargf does not end with its jump or return"; problems=1; }
   ((count <= budget)) || { echo "FAIL: $name: $count instructions, over the budget of $budget"; problems=1; }
-  if [[ -n $symbols ]]; then  # an object: what its code names
+  # An archive's object has relocations, which the code names; a linked library has none.
+  if [[ $library == *.a ]]; then
     named=$(sort -u <<<"$symbols" | sed '/^$/d')
+    [[ -n $named ]] || { echo "FAIL: $name: an archive whose code shows no relocations"; problems=1; }
     [[ $named == *atan2f* ]] || { echo "FAIL: $name: the code does not name atan2f"; problems=1; }
     for symbol in $named; do
-      [[ $symbol == atan2f || " $helpers " == *" $symbol "* ]] ||
+      [[ $symbol == atan2f || " ${code_names[*]} " == *" $symbol "* ]] ||
         { echo "FAIL: $name: the code names $symbol"; problems=1; }
     done
   fi

@@ -7,10 +7,13 @@
 # allowing only the tags listed here with their reasons. The examples are then built
 # against the extracted tree by check_package.sh.
 #
-# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION ARCH SCRATCH_DIR BUILT_LIBRARY
+# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION SCRATCH_DIR BUILT_LIBRARY
+# environment: FACTS (the target's, as a shell file: its name is the Debian architecture's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-step=$1 debs=$2 version=$3 revision=$4 arch=$5 scratch=$6 built=$7
+step=$1 debs=$2 version=$3 revision=$4 scratch=$5 built=$6
+source "${FACTS:?}"
+arch=$target
 root=$scratch/root
 runtime=$debs/libcargf1_${version}-${revision}_$arch.deb
 development=$debs/libcargf-dev_${version}-${revision}_$arch.deb
@@ -102,18 +105,12 @@ symbols)
   expect "dpkg-gensymbols finds the symbols file true to the library" "$status" "0"
   ;;
 lintian)
-  if ! command -v lintian >/dev/null; then
-    [[ ${CI:-} == true ]] && fail "lintian is not installed"
-    skip "lintian is not installed (.ci/install-debian-packages installs it)"
-  fi
-  # Clean packages make lintian print nothing, so its output may be empty; its status may not.
-  report=$(lintian --info --display-experimental --pedantic --fail-on none "$runtime" "$development" 2>&1) ||
-    fail "lintian exited with $?: $report"
-  echo "$report"
-  # Every tag reported (error, warning, information, pedantic, experimental), but those allowed.
-  tags=$(sed -nE 's/^[EWIPX]: [^:]+: ([^ ]+).*/\1/p' <<<"$report" | sort -u)
-  for tag in "${allowed_tags[@]}"; do tags=$(grep -vxF -- "$tag" <<<"$tags" || true); done
-  expect "lintian tags outside the allowed ones" "$(words "$tags")" ""
+  require_tool lintian lintian
+  # lintian judges: any tag of any severity, pedantic ones included, fails it, but those allowed.
+  status=0
+  lintian --info --display-experimental --pedantic --fail-on error,warning,info,pedantic \
+    --suppress-tags "$(IFS=,; echo "${allowed_tags[*]}")" "$runtime" "$development" || status=$?
+  expect "lintian's verdict on both packages" "$status" "0"
   ;;
 *)
   fail "unknown step $step"

@@ -9,10 +9,10 @@
 # `meson` builds the example with its Meson recipe; `fortran` builds and runs the Fortran
 # caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
 #
-# usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER
+# usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER CXX_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6
+step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6 cxx=$7
 expected=$source/examples/cargf_example.expected
 
 # The one libdir under the prefix (lib, or lib/<multiarch> when installing to /usr).
@@ -28,7 +28,10 @@ examples_in() {
   cp -r "$source/examples" "$1"
 }
 
-runs_as_expected() {  # runs_as_expected PROGRAM
+# runs_as_expected PROGRAM LIBRARY|static: PROGRAM, once shown to call this cargf (see
+# require_own_cargf in check.sh), runs and prints what the example shows.
+runs_as_expected() {
+  require_own_cargf "$1" "$2"
   local status=0
   "$1" >"$1.out" || status=$?
   expect "$1 exits" "$status" "0"
@@ -39,15 +42,6 @@ calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer f
   local symbols
   capture symbols nm "$1"
   expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
-}
-
-# The object that the dynamic loader binds PROGRAM's cargf to, all symbols bound at start,
-# before main; empty when nothing binds it (the program holds cargf itself).
-cargf_bound_in() {
-  local trace status=0
-  trace=$(LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
-  ((status == 0)) || fail "$* exited with status $status"
-  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
 }
 
 case $step in
@@ -69,24 +63,23 @@ pkg-config)
   dir=$scratch/pkg-config
   examples_in "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
-  make -C "$dir" CC="$cc"
-  LD_LIBRARY_PATH=$lib runs_as_expected "$dir/cargf_example"
-  calls_cargf_itself "$dir/cargf_example"
-  runs_as_expected "$dir/cargf_example_static"
+  require_tool pkg-config pkg-config
+  make -C "$dir" CC="$cc" CXX="$cxx" all cargf_example_cxx
+  for program in cargf_example cargf_example_cxx; do
+    LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
+    calls_cargf_itself "$dir/$program"
+  done
+  runs_as_expected "$dir/cargf_example_static" static
   calls_cargf_itself "$dir/cargf_example_static"
-  capture loaded env LD_LIBRARY_PATH="$lib" ldd "$dir/cargf_example"
-  expect "cargf_example loads the installed libcargf.so.1" \
-    "$(lines_matching "$lib/libcargf.so.1 " "$loaded" | wc -l)" "1"
   ;;
 find-package)
   dir=$scratch/find-package
   examples_in "$dir"
   cmake -S "$dir" -B "$dir/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc"
   cmake --build "$dir/build"
-  for program in cargf_example cargf_example_static; do
-    runs_as_expected "$dir/build/$program"
-    calls_cargf_itself "$dir/build/$program"
-  done
+  runs_as_expected "$dir/build/cargf_example" "$(libdir)/libcargf.so.1"
+  runs_as_expected "$dir/build/cargf_example_static" static
+  for program in cargf_example cargf_example_static; do calls_cargf_itself "$dir/build/$program"; done
   capture static_dynamic readelf -dW "$dir/build/cargf_example_static"
   expect "cargf_example_static needs no libcargf or libstdc++" \
     "$(lines_matching 'NEEDED.*(libcargf|libstdc\+\+)' "$static_dynamic")" ""
@@ -98,6 +91,7 @@ gprof)
     [[ -x $program ]] || fail "$program was not built"
     run=$(dirname "$program")/profile
     rm -rf "$run" && mkdir -p "$run"
+    require_own_cargf "$program" static
     (cd "$run" && "$program" >/dev/null)
     [[ -s $run/gmon.out ]] || fail "$program wrote no gmon.out"
     capture profile gprof -b -p "$program" "$run/gmon.out"
@@ -125,43 +119,36 @@ link-order)
         "$cc" -Wl,--as-needed $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
       fi
       if [[ $pc == cargf ]]; then
-        expect "$program binds cargf to the installed libcargf.so.1" \
-          "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
-        LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+        LD_LIBRARY_PATH=$lib runs_as_expected "$program" "$lib/libcargf.so.1"
       else
-        expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
-        capture symbols nm "$program"
-        expect "$program holds cargf" "$(lines_matching ' T cargf$' "$symbols" | wc -l)" "1"
-        runs_as_expected "$program"
+        runs_as_expected "$program" static
       fi
     done
   done
   cmake -S "$source/examples" -B "$dir/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
     -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed >/dev/null
   cmake --build "$dir/cmake" --target cargf_example >/dev/null
-  expect "cargf_example from CMake, with --as-needed, binds cargf to the installed libcargf.so.1" \
-    "$(cargf_bound_in "$dir/cmake/cargf_example")" "$lib/libcargf.so.1"
+  runs_as_expected "$dir/cmake/cargf_example" "$lib/libcargf.so.1"
   ;;
 meson)
   lib=$(libdir)
   dir=$scratch/meson
   examples_in "$dir"
+  require_tool meson meson
   PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc meson setup "$dir/build" "$dir" >/dev/null
   meson compile -C "$dir/build" >/dev/null
   program=$dir/build/cargf_example
-  expect "$program binds cargf to the installed libcargf.so.1" \
-    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
-  LD_LIBRARY_PATH=$lib runs_as_expected "$program"
+  LD_LIBRARY_PATH=$lib runs_as_expected "$program" "$lib/libcargf.so.1"
   calls_cargf_itself "$program"
   ;;
 fortran)
   lib=$(libdir)
   dir=$scratch/fortran
   examples_in "$dir"
+  require_tool gfortran gfortran
   PKG_CONFIG_PATH=$lib/pkgconfig make -C "$dir" cargf_example_fortran >/dev/null
   program=$dir/cargf_example_fortran
-  expect "$program binds cargf to the installed libcargf.so.1" \
-    "$(LD_LIBRARY_PATH=$lib cargf_bound_in "$program")" "$lib/libcargf.so.1"
+  LD_LIBRARY_PATH=$lib require_own_cargf "$program" "$lib/libcargf.so.1"
   calls_cargf_itself "$program"
   status=0
   LD_LIBRARY_PATH=$lib "$program" >"$program.out" || status=$?
@@ -169,16 +156,13 @@ fortran)
   expect "$program's bit-for-bit comparisons with atan2f" "$(<"$program.out")" "12 passed, 0 failed"
   ;;
 uftrace)
-  if ! command -v uftrace >/dev/null; then
-    [[ ${CI:-} == true ]] && fail "uftrace is not installed"
-    skip "uftrace is not installed (Debian package uftrace)"
-  fi
+  require_tool uftrace uftrace
   # Each example prints one line per call of cargf. Library calls go unrecorded, so that
   # every call counted is one that the profiling archive's own cargf reported to mcount.
   calls=$(wc -l <"$expected")
   for program in "$scratch/pkg-config/cargf_example_profiled" "$scratch/find-package/build/cargf_example_profiled"; do
     [[ -x $program ]] || fail "$program was not built"
-    expect "$program binds no cargf at run time" "$(cargf_bound_in "$program")" ""
+    require_own_cargf "$program" static
     run=$(dirname "$program")/uftrace.data
     rm -rf "$run"
     uftrace record --no-libcall -d "$run" "$program" >/dev/null

@@ -30,9 +30,12 @@ capture installed find "$parent/prefix" -type f
 expect "files the parent's install lays out" "$(sed "s|^$parent/prefix/||" <<<"$installed")" "bin/parent_program"
 
 program=$parent/build/parent_program
+# The program binds cargf to a libcargf.so.1 of a build, the parent's or cargf's own, before
+# it may run.
+bound=$(cargf_bound_in "$program")
+[[ $bound == "$parent/build/"*/libcargf.so.1 || $bound == "$cargf_build/libcargf.so.1" ]] ||
+  fail "the parent's program binds cargf to '$bound', not to a build's libcargf.so.1; not run"
+checks_passed=$((checks_passed + 1))
 capture output "$program"
 expect "the parent's program prints what the example shows" "$output" "$(cat "$source/examples/cargf_example.expected")"
-capture loaded ldd "$program"
-expect "the parent's program loads libcargf.so.1 from the build" \
-  "$(lines_matching '^\s*libcargf\.so\.1 => /' "$loaded" | wc -l)" "1"
 finish

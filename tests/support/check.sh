@@ -3,6 +3,8 @@
 #   expect DESCRIPTION GOT WANT   one check: counted, and on a mismatch reported with both
 #   fail MESSAGE                  the check cannot go on: report and stop, failed
 #   skip MESSAGE                  the check does not apply here: report and stop, skipped (77)
+#   require_tool COMMAND PACKAGE  stops unless COMMAND is installed: skipped, naming the Debian
+#                                 PACKAGE that has it, or failed under CI=true
 #   capture VAR COMMAND...        VAR := what COMMAND prints; stops, failed, if the command
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
@@ -33,6 +35,12 @@ skip() {
   exit 77
 }
 
+require_tool() {
+  command -v "$1" >/dev/null && return 0
+  [[ ${CI:-} == true ]] && fail "$1 not installed (Debian: $2)"
+  skip "$1 not installed (Debian: $2)"
+}
+
 capture() {
   local -n captured=$1
   shift
@@ -58,3 +66,30 @@ lines_matching() {
 
 # Words of a list of lines joined by single spaces, for expect.
 words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
+
+# cargf_bound_in PROGRAM [ARG...]: the object that the dynamic loader binds PROGRAM's cargf
+# to, read from the loader's trace without running PROGRAM's own code (the loader lists the
+# objects, binds every symbol, as `ldd -r` has it do, and exits before main); empty where nothing binds it, as in a
+# program that holds cargf itself. Run it with the environment PROGRAM needs to load.
+cargf_bound_in() {
+  local trace status=0
+  trace=$(LD_TRACE_LOADED_OBJECTS=1 LD_WARN=yes LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
+  ((status == 0)) || fail "the dynamic loader cannot load $* (status $status): $trace"
+  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
+}
+
+# require_own_cargf PROGRAM LIBRARY|static: stops, failed, unless PROGRAM's cargf is the one in
+# LIBRARY (the path the loader binds it to) or, for static, one that PROGRAM holds itself and
+# binds nowhere else; so that no program here runs before it is shown to call this cargf.
+require_own_cargf() {
+  local program=$1 where=$2 bound symbols
+  bound=$(cargf_bound_in "$program")
+  if [[ $where == static ]]; then
+    capture symbols "${NM:-nm}" "$program"
+    [[ -z $bound && $(lines_matching ' T cargf$' "$symbols" | wc -l) == 1 ]] ||
+      fail "$program does not hold its own cargf (bound to '${bound}'); not run"
+  else
+    [[ $bound == "$where" ]] || fail "$program binds cargf to '${bound}', not $where; not run"
+  fi
+  checks_passed=$((checks_passed + 1))
+}

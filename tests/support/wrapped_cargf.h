@@ -5,8 +5,16 @@
 #ifndef CARGF_TESTS_WRAPPED_CARGF_H
 #define CARGF_TESTS_WRAPPED_CARGF_H
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 extern unsigned long cargf_calls_linked;  // calls of cargf made through the linker
 
 void *linked_cargf_address(void);  // where the linker bound cargf
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -10,11 +10,17 @@
 
 #if defined(__i386__)
 #define CARGF_TESTS_WORDS 1
+#ifdef __cplusplus
+extern "C" {
+#endif
 struct complex_words {
   uint32_t re, im;
 };
 float cargf_of_words(struct complex_words z) __asm__("cargf");
 float atan2f_of_words(uint32_t y, uint32_t x) __asm__("atan2f");
+#ifdef __cplusplus
+}
+#endif
 #else
 #define CARGF_TESTS_WORDS 0
 #endif

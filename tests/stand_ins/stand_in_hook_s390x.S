@@ -1,22 +1,22 @@
 # SPDX-License-Identifier: MIT
-# Stand-in _mcount for s390x: counts its calls and notes the seam clock. It uses only r0, r1 and
+# Stand-in _mcount for s390x: counts its calls and notes the stand-ins' clock. It uses only r0, r1 and
 # the condition code; no FPR, no other GPR, no stack.
         .text
         .align  8
         .globl  _mcount
         .type   _mcount, @function
 _mcount:
-        larl    %r1, fake_hook_calls@GOTENT
+        larl    %r1, stand_in_hook_calls@GOTENT
         lg      %r1, 0(%r1)
         lg      %r0, 0(%r1)
         aghi    %r0, 1
         stg     %r0, 0(%r1)
-        larl    %r1, seam_clock@GOTENT
+        larl    %r1, stand_in_clock@GOTENT
         lg      %r1, 0(%r1)
         lg      %r0, 0(%r1)
         aghi    %r0, 1
         stg     %r0, 0(%r1)
-        larl    %r1, fake_hook_tick@GOTENT
+        larl    %r1, stand_in_hook_tick@GOTENT
         lg      %r1, 0(%r1)
         stg     %r0, 0(%r1)
         br      %r14

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Stand-in _mcount for mips64 n64 PIC: counts its calls and notes the seam clock. It uses only
+# Stand-in _mcount for mips64 n64 PIC: counts its calls and notes the stand-ins' clock. It uses only
 # $t8, $t9 and $v0 (own GOT pointer in $t8, not $gp) and returns with $ra = $at, as the caller expects.
         .text
         .align  3
@@ -11,15 +11,15 @@ _mcount:
         lui     $t8, %hi(%neg(%gp_rel(_mcount)))
         daddu   $t8, $t8, $t9
         daddiu  $t8, $t8, %lo(%neg(%gp_rel(_mcount)))
-        ld      $t9, %got_disp(fake_hook_calls)($t8)
+        ld      $t9, %got_disp(stand_in_hook_calls)($t8)
         ld      $v0, 0($t9)
         daddiu  $v0, $v0, 1
         sd      $v0, 0($t9)
-        ld      $t9, %got_disp(seam_clock)($t8)
+        ld      $t9, %got_disp(stand_in_clock)($t8)
         ld      $v0, 0($t9)
         daddiu  $v0, $v0, 1
         sd      $v0, 0($t9)
-        ld      $t9, %got_disp(fake_hook_tick)($t8)
+        ld      $t9, %got_disp(stand_in_hook_tick)($t8)
         sd      $v0, 0($t9)
         jr      $ra                     # back into the instrumented function ...
         move    $ra, $at                # ... with its own return address restored

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Stand-in __gnu_mcount_nc (ARM mode, interworks with Thumb callers): counts its calls and
-# notes the seam clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no
+# notes the stand-ins' clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no
 # VFP register. The caller pushed its own lr before the call: it is popped on the way out.
         .syntax unified
         .arm
@@ -29,7 +29,7 @@ __gnu_mcount_nc:
         increment .Lcalls
         increment .Lclock
         ldr     r2, .Ltick
-        ldr     r2, [ip, r2]            @ &fake_hook_tick
+        ldr     r2, [ip, r2]            @ &stand_in_hook_tick
         str     r0, [r2]
         str     r1, [r2, #4]
         pop     {r0-r3}
@@ -38,8 +38,8 @@ __gnu_mcount_nc:
         bx      ip
         .align  2
 .Lgot:   .word  _GLOBAL_OFFSET_TABLE_-(.Lpic+8)
-.Lcalls: .word  fake_hook_calls(GOT)
-.Lclock: .word  seam_clock(GOT)
-.Ltick:  .word  fake_hook_tick(GOT)
+.Lcalls: .word  stand_in_hook_calls(GOT)
+.Lclock: .word  stand_in_clock(GOT)
+.Ltick:  .word  stand_in_hook_tick(GOT)
         .size   __gnu_mcount_nc, .-__gnu_mcount_nc
         .section .note.GNU-stack,"",%progbits

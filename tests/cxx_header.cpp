@@ -10,24 +10,22 @@
 #include <cstring>
 
 #include "bit_calls.h"
-#include "bits.h"
-#include "check.h"
-#include "own_cargf.h"
-extern "C" {
+#include "bits.hpp"
+#include "check.hpp"
+#include "own_cargf.hpp"
 #include "wrapped_cargf.h"
-}
 
 __extension__ typedef _Complex float c_complex;
 
 // Pairs of a value and its negation, or of its kin, a line each. Quiet NaNs only: on i386 a
 // float crosses the x87 stack, which quiets a signalling NaN; the C tests pass those as words.
 // clang-format off
-static const std::uint32_t values[] = {
+constexpr std::uint32_t values[] = {
     0x00000000, 0x80000000,  // +0, -0
     0x3f800000, 0xbf800000,  // 1, -1
     0x00000001, 0xff7fffff,  // smallest subnormal, most negative finite
     0x7f800000, 0xff800000,  // infinities
-    QUIET_NAN(0x012345), SIGN_BIT | QUIET_NAN(0x154321),  // NaNs with payloads and signs
+    quiet_nan(0x012345), sign_bit | quiet_nan(0x154321),  // NaNs with payloads and signs
 };
 // clang-format on
 

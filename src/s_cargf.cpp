@@ -11,11 +11,13 @@
 // back untouched, so every special value, the rounding, the floating-point status
 // flags and errno are the platform's atan2f's. No state, no branch, no arithmetic.
 //
-// The parameter is taken as the platform's C ABI passes a float complex; a form other
-// than the portable one says why it is needed.
+// C++ with C linkage, and no C++ runtime: the parameter is taken as the platform's C ABI
+// passes a float complex; a form other than the portable one says why it is needed.
 
-#include <math.h>
+#include <math.h>  // the C library's atan2f itself, not <cmath>'s overloads
 #include <stdint.h>
+
+extern "C" {
 
 #if defined(__x86_64__) && !defined(CARGF_PORTABLE) && (defined(__clang__) || __GNUC__ >= 12)
 // x86-64 passes z packed in the low half of xmm0: taken as a vector and shuffled as
@@ -23,7 +25,7 @@
 typedef float cargf_parts __attribute__((vector_size(8)));
 typedef int32_t cargf_lanes __attribute__((vector_size(8)));
 
-float cargf(cargf_parts z) {
+float cargf(cargf_parts z) noexcept {
   cargf_lanes lanes = (cargf_lanes)z;
   cargf_parts imaginary = (cargf_parts)__builtin_shufflevector(lanes, lanes, 1, 1);
   return atan2f(imaginary[0], z[0]);
@@ -33,12 +35,14 @@ float cargf(cargf_parts z) {
 // i386 passes z, and atan2f's arguments, as words on the stack, and a float that the
 // compiler copies may go through the x87 stack, which quiets a signalling NaN. Words
 // taken and passed as integers cross the call identically, and move as bits.
-float cargf_atan2f_of_words(uint32_t y, uint32_t x) __asm__("atan2f");
+float cargf_atan2f_of_words(uint32_t y, uint32_t x) noexcept __asm__("atan2f");
 
-float cargf(uint32_t x, uint32_t y) { return cargf_atan2f_of_words(y, x); }
+float cargf(uint32_t x, uint32_t y) noexcept { return cargf_atan2f_of_words(y, x); }
 
 #else
-// Portable: the C type itself, passed as the platform's C ABI passes it (in registers,
-// or by reference on s390x), its parts read in place.
-float cargf(float _Complex z) { return atan2f(__imag__ z, __real__ z); }
+// Portable: the C type itself (an extension in C++, hence __extension__), passed as the
+// platform's C ABI passes it (in registers, or by reference on s390x), its parts read in place.
+__extension__ float cargf(_Complex float z) noexcept { return atan2f(__imag__ z, __real__ z); }
 #endif
+
+}  // extern "C"

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Run by cpack after it has made the packages (CPACK_POST_BUILD_SCRIPTS): takes out the
-# postinst and postrm scripts that CPack adds to run ldconfig, which the ldconfig trigger
-# does instead, and fails on any other maintainer script, which nothing here should add.
+# Run by cpack after it has made the packages (CPACK_POST_BUILD_SCRIPTS), for what CPack
+# cannot say itself: takes out the postinst and postrm scripts that CPack adds to run
+# ldconfig, which the ldconfig trigger does instead, and fails on any other maintainer
+# script, which nothing here should add; and marks both packages Multi-Arch: same, since
+# each architecture's files lie in its own multiarch directory and the rest are the same
+# bytes on every architecture, so that they install side by side as Debian's libraries do.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "[.]deb$")
     continue()
@@ -22,6 +25,11 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
       file(REMOVE ${tree}/DEBIAN/${script})
     endif()
   endforeach()
+  file(READ ${tree}/DEBIAN/control control)
+  if(NOT control MATCHES "\nMulti-Arch:")
+    string(REGEX REPLACE "\n(Architecture: [^\n]*)\n" "\n\\1\nMulti-Arch: same\n" control "${control}")
+    file(WRITE ${tree}/DEBIAN/control "${control}")
+  endif()
   execute_process(COMMAND dpkg-deb --root-owner-group --build ${tree} ${deb} RESULT_VARIABLE status OUTPUT_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "cargf: dpkg-deb cannot put ${deb} back together")

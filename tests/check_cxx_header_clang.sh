@@ -7,21 +7,26 @@
 #
 # usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR
 # environment: RUN (how to run a target program here, or empty)
-source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 
 triplet=$1 source=$2 library=$3 shared=$4 scratch=$5
 read -r -a run <<<"${RUN:-}"
 support=$source/tests/support
 rm -rf "$scratch" && mkdir -p "$scratch"
 
-cxx_flags=(--target="$triplet" -std=c++17 -Wall -Wextra -Wpedantic -Werror -fno-builtin-cargf
-  -I"$source/include" -I"$support")
-c_flags=(--target="$triplet" -std=c11 -Wall -Wextra -Werror -fno-builtin-cargf -I"$support"
-  -DCARGF_TEST_SHARED="$shared")
-objects=("$scratch/cxx_header.o")
-clang++ "${cxx_flags[@]}" -c "$source/tests/consumers/cxx_header.cpp" -o "$scratch/cxx_header.o" ||
-  fail "clang++ does not compile the C++ header test for $triplet"
-for helper in bit_calls own_cargf wrapped_cargf; do
+cxx_flags=(--target="$triplet" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
+  -I"$source/include" -I"$support" -DCARGF_TEST_SHARED="$shared")
+c_flags=(--target="$triplet" -std=c11 -Wall -Wextra -Werror -fno-builtin-cargf -I"$support")
+objects=()
+# The test strictly standard, as its CMake build has it; its helper as any test program's.
+for unit in "tests/cxx_header.cpp -Wpedantic" "tests/support/own_cargf.cpp"; do
+  read -r file extra <<<"$unit"
+  object=$scratch/$(basename "$file" .cpp).o
+  clang++ "${cxx_flags[@]}" $extra -c "$source/$file" -o "$object" ||
+    fail "clang++ does not compile $file for $triplet"
+  objects+=("$object")
+done
+for helper in bit_calls wrapped_cargf; do
   clang "${c_flags[@]}" -c "$support/$helper.c" -o "$scratch/$helper.o" || fail "clang does not compile $helper.c"
   objects+=("$scratch/$helper.o")
 done

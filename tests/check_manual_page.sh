@@ -4,10 +4,12 @@
 # its EXAMPLES program, compiled and run, prints what the page says it prints.
 #
 # usage: check_manual_page.sh PAGE C_COMPILER LIBCARGF_A SCRATCH_DIR
-source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 
 page=$1 cc=$2 archive=$3 scratch=$4
 export LC_ALL=C.UTF-8 MANWIDTH=80
+require_tool groff groff-base
+require_tool man man-db
 
 warnings=$(groff -t -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed: $warnings"
 expect "groff's warnings" "$warnings" ""
@@ -23,6 +25,7 @@ sed -n '/^   Program source$/,/^SEE ALSO$/p' <<<"$rendered" | sed '1d;$d' | sed 
 sed -n '/^ *\$ \.\/example$/,/^$/p' <<<"$rendered" | sed '1d;$d' | sed 's/^ *//' >"$scratch/expected"
 [[ -s $scratch/example.c && -s $scratch/expected ]] || fail "no example program or output found"
 "$cc" -Wall -Wextra -Werror -fno-builtin-cargf -o "$scratch/example" "$scratch/example.c" "$archive" -lm
+require_own_cargf "$scratch/example" static
 "$scratch/example" >"$scratch/printed" || fail "the example exited with $?"
 expect "the example prints what the page shows" "$(diff -u "$scratch/expected" "$scratch/printed" || true)" ""
 finish

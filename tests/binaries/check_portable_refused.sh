@@ -1,0 +1,18 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Where the portable form breaks the contract (the target's fact portable_wrong), configure
+# refuses CARGF_PORTABLE=ON, and says why, rather than build a library that quiets NaNs.
+#
+# usage: check_portable_refused.sh SOURCE_DIR TOOLCHAIN_FILE SCRATCH_DIR
+# environment: FACTS (the target's, as a shell file)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+source_dir=$1 toolchain=$2 scratch=$3
+source "${FACTS:?}"
+rm -rf "$scratch"
+status=0
+output=$(cmake -S "$source_dir" -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCARGF_TARGET="$target" -DCARGF_PORTABLE=ON -DBUILD_TESTING=OFF -DCARGF_INSTALL=OFF 2>&1) || status=$?
+expect "configure with CARGF_PORTABLE=ON on $target fails" "$([[ $status != 0 ]] && echo yes)" "yes"
+expect "and says why" "$([[ $output == *"breaks its contract on $target"* ]] && echo yes)" "yes"
+finish

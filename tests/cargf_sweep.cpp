@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The long sweep, run on demand: along each line given, every one of the 2^32 binary32
+// values as the other part, cargf against atan2f bit for bit, in as many threads as the
+// machine has. Prints a summary of mismatches per line and exits non-zero on any.
+//
+// usage: cargf_sweep [re=HEX | im=HEX]...   (default: re=3f800000 re=bf800000 im=00000000
+// im=80000000)
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "bit_calls.h"
+#include "own_cargf.hpp"
+
+namespace {
+
+struct line {
+  bool fixed_real;  // the real part is fixed and the imaginary part sweeps, or the other way
+  std::uint32_t fixed;
+};
+
+std::uint64_t sweep(const line &l) {
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::atomic<std::uint64_t> mismatches{0};
+  std::vector<std::thread> workers;
+  for (unsigned first = 0; first < threads; first++)
+    workers.emplace_back([&, first] {
+      for (std::uint64_t v = first; v <= UINT32_MAX; v += threads) {
+        const std::uint32_t re = l.fixed_real ? l.fixed : static_cast<std::uint32_t>(v);
+        const std::uint32_t im = l.fixed_real ? static_cast<std::uint32_t>(v) : l.fixed;
+        const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
+        if (got != want && ++mismatches <= 3)
+          std::printf("  z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
+      }
+    });
+  for (std::thread &w : workers) w.join();
+  return mismatches;
+}
+
+// "re=HEX" or "im=HEX", with the whole of HEX a 32-bit hexadecimal number.
+std::optional<line> parse_line(std::string_view argument) {
+  if (!argument.starts_with("re=") && !argument.starts_with("im=")) return std::nullopt;
+  const std::string_view digits = argument.substr(3);
+  std::uint32_t value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    return std::nullopt;
+  return line{argument[0] == 'r', value};
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::vector<line> lines = {{true, 0x3f800000}, {true, 0xbf800000}, {false, 0x00000000},
+                             {false, 0x80000000}};
+  if (argc > 1) lines.clear();
+  for (int i = 1; i < argc; i++) {
+    const std::optional<line> l = parse_line(argv[i]);
+    if (!l) {
+      std::fprintf(stderr, "cargf_sweep: not a line: '%s'\nusage: %s [re=HEX | im=HEX]...\n",
+                   argv[i], argv[0]);
+      return 2;
+    }
+    lines.push_back(*l);
+  }
+  require_own_cargf(called_cargf_address());
+
+  std::uint64_t total = 0;
+  for (const line &l : lines) {
+    const std::uint64_t m = sweep(l);
+    std::printf("%s = 0x%08x, every %s part: %llu mismatches\n",
+                l.fixed_real ? "real" : "imaginary", l.fixed, l.fixed_real ? "imaginary" : "real",
+                static_cast<unsigned long long>(m));
+    total += m;
+  }
+  std::printf("%zu lines of 2^32 inputs: %llu mismatches\n", lines.size(),
+              static_cast<unsigned long long>(total));
+  return total != 0;
+}

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// cargf(z) leaves the floating-point status flags and errno exactly as atan2f(y, x) leaves
+// them for the same parts, and gives the same bits: from a clean start and with every
+// flag and errno already set (cargf neither clears nor tests them), under every rounding
+// mode that the platform really honours.
+#include <cerrno>
+#include <cfenv>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+#include "bit_calls.h"
+#include "bits.hpp"
+#include "check.hpp"
+#include "own_cargf.hpp"
+
+namespace {
+
+struct status_case {
+  const char *name;
+  std::uint32_t re, im;
+  int atan2f_raises;  // flags the IEEE-annex atan2f raises here, rounding to nearest
+  int atan2f_errno;   // what glibc's atan2f sets errno to here, rounding to nearest
+};
+
+constexpr status_case status_cases[] = {
+    {"exact: 1+0i", 0x3f800000, 0x00000000, 0, 0},
+    {"inexact: 1+1i", 0x3f800000, 0x3f800000, FE_INEXACT, 0},
+    {"underflow: 1 + 2^-149 i", 0x3f800000, 0x00000001, FE_UNDERFLOW, 0},
+    {"underflow: max + 1i", 0x7f7fffff, 0x3f800000, FE_UNDERFLOW, 0},
+    // The result rounds to zero: glibc's atan2f reports the range error in errno too.
+    {"underflow to zero: max + 2^-149 i", 0x7f7fffff, 0x00000001, FE_UNDERFLOW, ERANGE},
+    {"invalid: signalling NaN real part", signalling_nan(0x000001), 0x3f800000, FE_INVALID, 0},
+    {"invalid: signalling NaN imaginary part", 0x3f800000, sign_bit | signalling_nan(0x200000),
+     FE_INVALID, 0},
+    {"quiet NaN", default_quiet_nan, 0x3f800000, 0, 0},
+    {"signed zeros: -0-0i", 0x80000000, 0x80000000, 0, 0},
+    {"infinities: -inf+inf i", 0xff800000, 0x7f800000, 0, 0},
+};
+
+struct rounding_mode {
+  const char *name;
+  int mode;
+  std::uint32_t third, minus_third;  // 1/3 and -1/3 rounded in this mode
+};
+
+constexpr rounding_mode rounding_modes[] = {
+    {"to nearest", FE_TONEAREST, 0x3eaaaaab, 0xbeaaaaab},
+#ifdef FE_UPWARD
+    {"upward", FE_UPWARD, 0x3eaaaaab, 0xbeaaaaaa},
+#endif
+#ifdef FE_DOWNWARD
+    {"downward", FE_DOWNWARD, 0x3eaaaaaa, 0xbeaaaaab},
+#endif
+#ifdef FE_TOWARDZERO
+    {"toward zero", FE_TOWARDZERO, 0x3eaaaaaa, 0xbeaaaaaa},
+#endif
+};
+
+// The floating-point environment as it was when the guard was made, restored when it goes.
+class fenv_guard {
+ public:
+  fenv_guard() { std::fegetenv(&saved_); }
+  ~fenv_guard() { std::fesetenv(&saved_); }
+  fenv_guard(const fenv_guard &) = delete;
+  fenv_guard &operator=(const fenv_guard &) = delete;
+
+ private:
+  std::fenv_t saved_{};
+};
+
+// 1/3 and -1/3 in the current rounding mode, computed at run time.
+std::uint32_t divided(float numerator) {
+  volatile float n = numerator, three = 3.0f;
+  return bits_of_float(n / three);
+}
+
+// A mode counts as honoured only if arithmetic really rounds that way once it is set:
+// soft-float platforms accept every mode and go on rounding to nearest.
+bool honoured(const rounding_mode &m) {
+  if (std::fesetround(m.mode) != 0 || std::fegetround() != m.mode) return false;
+  return divided(1.0f) == m.third && divided(-1.0f) == m.minus_third;
+}
+
+// Whether the platform's arithmetic raises status flags at all: soft-float arithmetic, and
+// the math library built on it, raise none (though feraiseexcept may still set them).
+bool arithmetic_raises_flags() {
+  fenv_guard guard;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  divided(1.0f);
+  return std::fetestexcept(FE_INEXACT) != 0;
+}
+
+struct status {
+  std::uint32_t result;
+  int flags;
+  int error;
+};
+
+void start(bool dirty) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  errno = 0;
+  if (dirty) {
+    std::feraiseexcept(FE_ALL_EXCEPT);
+    errno = EDOM;  // neither call writes EDOM, so it must survive both unless overwritten
+  }
+}
+
+// The result, flags and errno after one call, made from the start given.
+template <typename Call>
+status after(Call call, bool dirty) {
+  start(dirty);
+  const std::uint32_t r = call();
+  return {r, std::fetestexcept(FE_ALL_EXCEPT), errno};
+}
+
+void check_parity(const rounding_mode &m, bool flags_kept) {
+  for (const status_case &c : status_cases) {
+    for (bool dirty : {false, true}) {
+      const char *from = dirty ? "flags and errno set" : "clean start";
+      const status want = after([&] { return atan2f_of_bits(c.im, c.re); }, dirty);
+      const status got = after([&] { return cargf_of_bits(c.re, c.im); }, dirty);
+      check(got.result == want.result, "%s, rounding %s, %s: cargf gave 0x%08x, atan2f 0x%08x",
+            c.name, m.name, from, got.result, want.result);
+      check(got.flags == want.flags, "%s, rounding %s, %s: cargf left flags 0x%x, atan2f 0x%x",
+            c.name, m.name, from, got.flags, want.flags);
+      check(got.error == want.error, "%s, rounding %s, %s: cargf left errno %d, atan2f %d",
+            c.name, m.name, from, got.error, want.error);
+      // Each row proves something only if atan2f really does what the row says it does.
+      if (dirty || m.mode != FE_TONEAREST) continue;
+      check(want.error == c.atan2f_errno, "%s: atan2f left errno %d, expected %d", c.name,
+            want.error, c.atan2f_errno);
+      if (flags_kept)
+        check((want.flags & c.atan2f_raises) == c.atan2f_raises,
+              "%s: atan2f raised 0x%x, expected at least 0x%x", c.name, want.flags,
+              c.atan2f_raises);
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  require_own_cargf(called_cargf_address());
+  const bool flags_kept = arithmetic_raises_flags();
+  if (!flags_kept)
+    std::printf(
+        "note: arithmetic raises no floating-point status flags here (soft-float): flags are "
+        "compared, but no row can show one raised\n");
+  for (const rounding_mode &m : rounding_modes) {
+    fenv_guard guard;  // every mode starts from, and leaves, the program's own environment
+    if (!honoured(m)) {
+      check(m.mode != FE_TONEAREST, "rounding to nearest is not honoured");
+      std::printf("note: rounding %s is not honoured here: skipped\n", m.name);
+      continue;
+    }
+    check_parity(m, flags_kept);
+  }
+  return check_summary();
+}

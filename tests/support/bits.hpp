@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Floats to and from their bit patterns, never by arithmetic, so that a signalling NaN
+// stays signalling and every payload and sign survives; and the platform's NaN encoding,
+// for tables written in bits.
+#ifndef CARGF_TESTS_BITS_HPP
+#define CARGF_TESTS_BITS_HPP
+
+#include <bit>
+#include <cstdint>
+
+constexpr float float_of_bits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+constexpr std::uint32_t bits_of_float(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+constexpr std::uint32_t sign_bit = 0x80000000u;
+constexpr std::uint32_t top_fraction_bit = 0x00400000u;
+constexpr std::uint32_t exponent_bits = 0x7f800000u;
+
+// A NaN's top fraction bit marks it quiet in IEEE 754-2008, and signalling in the legacy
+// encoding that MIPS processors without the 2008 mode use.
+#if defined(__mips__) && !defined(__mips_nan2008)
+constexpr bool legacy_nan_encoding = true;
+#else
+constexpr bool legacy_nan_encoding = false;
+#endif
+
+// A NaN of either kind with a payload, which is nonzero and below the top fraction bit.
+constexpr std::uint32_t quiet_nan(std::uint32_t payload) {
+  return exponent_bits | (legacy_nan_encoding ? 0 : top_fraction_bit) | payload;
+}
+constexpr std::uint32_t signalling_nan(std::uint32_t payload) {
+  return exponent_bits | (legacy_nan_encoding ? top_fraction_bit : 0) | payload;
+}
+// The NaN that arithmetic makes from no NaN.
+constexpr std::uint32_t default_quiet_nan = legacy_nan_encoding ? 0x7fbfffffu : 0x7fc00000u;
+
+constexpr bool is_nan_bits(std::uint32_t bits) { return (bits & ~sign_bit) > exponent_bits; }
+
+// The same NaN made quiet, as loading it into an x87 register makes it.
+constexpr std::uint32_t quieted_bits(std::uint32_t bits) { return bits | top_fraction_bit; }
+
+#endif
