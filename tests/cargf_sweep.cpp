@@ -6,10 +6,10 @@
 // usage: cargf_sweep [re=HEX | im=HEX]...   (default: re=3f800000 re=bf800000 im=00000000
 // im=80000000)
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -25,9 +25,11 @@ struct line {
   std::uint32_t fixed;
 };
 
+// Each thread counts its own share's mismatches (printing its first few), so that no 64-bit
+// atomic is needed, which some 32-bit targets have only from libatomic.
 std::uint64_t sweep(const line &l) {
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::atomic<std::uint64_t> mismatches{0};
+  std::vector<std::uint64_t> mismatches(threads);
   std::vector<std::thread> workers;
   for (unsigned first = 0; first < threads; first++)
     workers.emplace_back([&, first] {
@@ -35,12 +37,12 @@ std::uint64_t sweep(const line &l) {
         const std::uint32_t re = l.fixed_real ? l.fixed : static_cast<std::uint32_t>(v);
         const std::uint32_t im = l.fixed_real ? static_cast<std::uint32_t>(v) : l.fixed;
         const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
-        if (got != want && ++mismatches <= 3)
+        if (got != want && ++mismatches[first] <= 3)
           std::printf("  z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
       }
     });
   for (std::thread &w : workers) w.join();
-  return mismatches;
+  return std::accumulate(mismatches.begin(), mismatches.end(), std::uint64_t{0});
 }
 
 // "re=HEX" or "im=HEX", with the whole of HEX a 32-bit hexadecimal number.
@@ -58,8 +60,8 @@ std::optional<line> parse_line(std::string_view argument) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::vector<line> lines = {{true, 0x3f800000}, {true, 0xbf800000}, {false, 0x00000000},
-                             {false, 0x80000000}};
+  std::vector<line> lines = {
+      {true, 0x3f800000}, {true, 0xbf800000}, {false, 0x00000000}, {false, 0x80000000}};
   if (argc > 1) lines.clear();
   for (int i = 1; i < argc; i++) {
     const std::optional<line> l = parse_line(argv[i]);

@@ -30,8 +30,8 @@ for helper in bit_calls wrapped_cargf; do
   clang "${c_flags[@]}" -c "$support/$helper.c" -o "$scratch/$helper.o" || fail "clang does not compile $helper.c"
   objects+=("$scratch/$helper.o")
 done
-link=("$library" -lm -ldl -Wl,--wrap=cargf)
-[[ $shared == 1 ]] && link+=(-Wl,-rpath,"$(dirname "$library")")
+link=("$library" -lm -ldl "-Wl,--wrap=cargf")
+[[ $shared == 1 ]] && link+=("-Wl,-rpath,$(dirname "$library")")
 clang++ --target="$triplet" -fuse-ld=bfd "${objects[@]}" "${link[@]}" -o "$scratch/cxx_header" ||
   fail "clang++ does not link the C++ header test with $(basename "$library")"
 

@@ -2,6 +2,8 @@
 // cargf against a stand-in atan2f and a stand-in profiler hook: which bits reach atan2f
 // and in which order, that its answer comes back untouched, and how often and in which
 // order each is called. The calls are made from C (support/bit_calls.c).
+#include "stand_ins.hpp"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -9,7 +11,6 @@
 #include "bits.hpp"
 #include "check.hpp"
 #include "own_cargf.hpp"
-#include "stand_ins.hpp"
 #include "x87_words.h"
 
 namespace {

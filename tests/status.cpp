@@ -124,8 +124,8 @@ void check_parity(const rounding_mode &m, bool flags_kept) {
             c.name, m.name, from, got.result, want.result);
       check(got.flags == want.flags, "%s, rounding %s, %s: cargf left flags 0x%x, atan2f 0x%x",
             c.name, m.name, from, got.flags, want.flags);
-      check(got.error == want.error, "%s, rounding %s, %s: cargf left errno %d, atan2f %d",
-            c.name, m.name, from, got.error, want.error);
+      check(got.error == want.error, "%s, rounding %s, %s: cargf left errno %d, atan2f %d", c.name,
+            m.name, from, got.error, want.error);
       // Each row proves something only if atan2f really does what the row says it does.
       if (dirty || m.mode != FE_TONEAREST) continue;
       check(want.error == c.atan2f_errno, "%s: atan2f left errno %d, expected %d", c.name,

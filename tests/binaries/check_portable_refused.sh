@@ -14,5 +14,6 @@ status=0
 output=$(cmake -S "$source_dir" -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCARGF_TARGET="$target" -DCARGF_PORTABLE=ON -DBUILD_TESTING=OFF -DCARGF_INSTALL=OFF 2>&1) || status=$?
 expect "configure with CARGF_PORTABLE=ON on $target fails" "$([[ $status != 0 ]] && echo yes)" "yes"
-expect "and says why" "$([[ $output == *"breaks its contract on $target"* ]] && echo yes)" "yes"
+# CMake wraps its messages: matched with the white space folded.
+expect "and says why" "$([[ $(tr -s '[:space:]' ' ' <<<"$output") == *"breaks its contract on $target"* ]] && echo yes)" "yes"
 finish

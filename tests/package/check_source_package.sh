@@ -15,7 +15,7 @@ capture heading grep -m1 '^## ' "$source/CHANGELOG.md"
 expect "CHANGELOG.md's latest version" "$heading" "## $version - $date"
 
 cmake --build "$build" --target package_source >/dev/null
-tarball=$build/$name.tar.gz
+tarball=$build/packages/$name.tar.gz  # CPACK_PACKAGE_DIRECTORY
 [[ -f $tarball ]] || fail "package_source made no $tarball"
 capture entries tar -tzf "$tarball"
 expect "entries outside $name/" "$(lines_matching -v "^$name/" "$entries")" ""
@@ -29,7 +29,7 @@ fi
 
 rm -rf "$scratch" && mkdir -p "$scratch"
 tar -xzf "$tarball" -C "$scratch"
-cd "$scratch/$name"
+cd "$scratch/$name" || fail "the tarball has no $name/"
 status=0
 { cmake --preset default && cmake --build --preset install; } >"$scratch/install.log" 2>&1 || status=$?
 expect "the README's first command, in the unpacked tarball (log: $scratch/install.log)" "$status" "0"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by every shell check here, as check.h is included by every C test:
 #   expect DESCRIPTION GOT WANT   one check: counted, and on a mismatch reported with both
 #   fail MESSAGE                  the check cannot go on: report and stop, failed
