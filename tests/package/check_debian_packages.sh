@@ -4,11 +4,15 @@
 # PACKAGE_DIR, and never installed on this machine: `contents` checks their files and
 # control data and extracts both into a scratch root; `symbols` holds the symbols file to
 # what the library exports; `lintian` holds them to Debian's rules, pedantic tags included,
-# allowing only the tags listed here with their reasons. The examples are then built
-# against the extracted tree by check_package.sh.
+# allowing only the tags listed here with their reasons; `multiarch` installs them beside
+# another architecture's packages (OTHER_PACKAGE_DIR) in a scratch root and database, and
+# builds and runs the example for each architecture against its own. The examples are then
+# built against the extracted tree by check_package.sh.
 #
 # usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION SCRATCH_DIR BUILT_LIBRARY
-# environment: FACTS (the target's, as a shell file: its name is the Debian architecture's)
+#          [OTHER_PACKAGE_DIR OTHER_C_COMPILER C_COMPILER EXAMPLE_C]   (multiarch)
+# environment: FACTS (the target's, as a shell file: its name is the Debian architecture's),
+# RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 step=$1 debs=$2 version=$3 revision=$4 scratch=$5 built=$6
@@ -111,6 +115,48 @@ lintian)
   lintian --info --display-experimental --pedantic --fail-on error,warning,info,pedantic \
     --suppress-tags "$(IFS=,; echo "${allowed_tags[*]}")" "$runtime" "$development" || status=$?
   expect "lintian's verdict on both packages" "$status" "0"
+  ;;
+multiarch)
+  other_debs=$7 other_cc=$8 cc=$9 example=${10}
+  mapfile -t other < <(find "$other_debs" -maxdepth 1 -name 'libcargf*.deb' | sort)
+  if ((${#other[@]} != 2)); then
+    [[ ${CI:-} == true ]] && fail "no other architecture's packages in $other_debs"
+    skip "no other architecture's packages in $other_debs (make them first: cmake --workflow --preset deb)"
+  fi
+  other_arch=$(dpkg-deb -f "${other[0]}" Architecture)
+  shared_root=$scratch/multiarch
+  rm -rf "$shared_root" && mkdir -p "$shared_root/var/lib/dpkg/info" "$shared_root/var/lib/dpkg/updates"
+  touch "$shared_root/var/lib/dpkg/status"
+  dpkg --root="$shared_root" --add-architecture "$arch"
+  dpkg --root="$shared_root" --add-architecture "$other_arch"
+  # The C libraries they depend on are the machine's, not in this scratch database.
+  status=0
+  dpkg --root="$shared_root" --force-depends --force-script-chrootless -i "${other[@]}" "$runtime" "$development" \
+    >"$scratch/multiarch.log" 2>&1 || status=$?
+  expect "dpkg installs $other_arch's and $arch's packages side by side (log: $scratch/multiarch.log)" "$status" "0"
+  capture installed dpkg-query --root="$shared_root" -W -f='${Package}:${Architecture} ${Status}\n'
+  expect "installed" "$(words "$(sort <<<"$installed")")" \
+    "libcargf-dev:$other_arch install ok installed libcargf-dev:$arch install ok installed libcargf1:$other_arch install ok installed libcargf1:$arch install ok installed"
+  # Each architecture's example, linked with its own libcargf.so from that root, binds to it
+  # before it runs.
+  for build in "$other_arch $other_cc" "$arch $cc"; do
+    read -r build_arch build_cc <<<"$build"
+    capture multiarch dpkg-architecture -a"$build_arch" -qDEB_HOST_MULTIARCH
+    lib=$shared_root/usr/lib/$multiarch
+    capture owner dpkg-query --root="$shared_root" -S "/usr/lib/$multiarch/libcargf.so.1"
+    expect "/usr/lib/$multiarch/libcargf.so.1 is libcargf1:$build_arch's" "${owner%%:*}:${owner#*:}" \
+      "libcargf1:$build_arch: /usr/lib/$multiarch/libcargf.so.1"
+    program=$scratch/example_$build_arch
+    "$build_cc" -fno-builtin-cargf -I"$shared_root/usr/include" -o "$program" "$example" \
+      -L"$lib" -Wl,-rpath,"$lib" -lcargf -lm || fail "$build_cc cannot link the example against $lib"
+    runner=()
+    [[ $build_arch == "$arch" ]] && read -r -a runner <<<"${RUN:-}"
+    bound=$(cargf_bound_in "${runner[@]}" "$program")
+    [[ $bound == "$lib/libcargf.so.1" ]] || fail "$program binds cargf to '$bound', not $lib/libcargf.so.1; not run"
+    status=0
+    "${runner[@]}" "$program" >"$program.out" || status=$?
+    expect "$build_arch's example, against $build_arch's own library, exits" "$status" "0"
+  done
   ;;
 *)
   fail "unknown step $step"
