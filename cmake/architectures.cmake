@@ -21,7 +21,11 @@
 #   PROTECTION    the control-flow protection notes that each object then carries
 #   PORTABLE_WRONG
 #                 why the portable form breaks the contract there, if it does
+#   PROFILING_FLAGS
+#                 compile flags that the profiling archive needs there besides -pg
 #   RELRO         whether GNU ld gives the shared library a RELRO segment there (default yes)
+#   WRITABLE_CODE how many of the shared library's segments are writable and executable
+#                 (default 0): only the one holding a PLT that the dynamic loader writes
 #   HELPERS_DEFINED, HELPERS_NEEDED
 #                 symbols that the compiler or the linker adds, each allowed for its reason
 #   BUDGET        most instructions of cargf, up to the one that leaves it (a landing pad
@@ -36,19 +40,20 @@
 #   RUNS          what runs there, for the documentation
 
 set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR DESCRIPTION ARRIVES HOOK HOOK_STAND_IN
-  PROTECTION_FLAGS PROTECTION PORTABLE_WRONG RELRO HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
+  PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
   FIGURE RUNS)
 
 # cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
 function(cargf_target name)
-  set(lists PROTECTION_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES)
+  set(lists PROTECTION_FLAGS PROFILING_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES)
   list(REMOVE_ITEM cargf_target_keys ${lists})
   cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
   if(fact_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "cargf: target ${name}: unknown facts ${fact_UNPARSED_ARGUMENTS}")
   endif()
   # The defaults, for facts that most targets share.
-  set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes LANDING "^$" DELAY_SLOT no EMULATOR -)
+  set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes WRITABLE_CODE 0 LANDING "^$" DELAY_SLOT no
+    EMULATOR -)
   while(defaults)
     list(POP_FRONT defaults key value)
     if(NOT DEFINED fact_${key})
@@ -181,6 +186,52 @@ cargf_target(riscv64
   ALLOWED [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$|^auipc t1,|^jr t1$|^j ]=]
   FIGURE 5
   RUNS "the same (qemu)")
+
+cargf_target(sparc64
+  TRIPLET sparc64-linux-gnu  MULTIARCH sparc64-linux-gnu  PROCESSOR sparc64  EMULATOR qemu-sparc64
+  DESCRIPTION "64-bit SPARC"
+  ARRIVES "`%f0`, `%f1`"
+  HOOK _mcount
+  # Its dynamic loader writes branches into the PLT's code, binding now or not.
+  WRITABLE_CODE 1
+  # the parts in %f0 and %f1, atan2f's in %f1 and %f3; a register window for the call, given
+  # back in its delay slot, so that atan2f returns straight to cargf's caller (the linker makes
+  # the call a branch, which leaves the return address alone)
+  BUDGET 4  LAST [=[^(call|b) ]=]  DELAY_SLOT yes
+  ALLOWED [=[^save %sp, -[0-9]+, %sp$|^fmovs %f[0-9]+, %f[0-9]+$|^(call|b) [0-9a-f]+ <(cargf\+0x[0-9a-f]+|atan2f@plt)>$|^restore$]=]
+  FIGURE 4
+  RUNS "the same (qemu)")
+
+cargf_target(m68k
+  TRIPLET m68k-linux-gnu  MULTIARCH m68k-linux-gnu  PROCESSOR m68k  EMULATOR qemu-m68k
+  DESCRIPTION "Motorola 68020 and later, with a 68881 floating-point unit"
+  ARRIVES "on the stack"
+  HOOK _mcount
+  # Its _mcount finds the call's origin through the instrumented function's frame pointer:
+  # without a frame, it reads the caller's %a6, which optimized code uses as it likes.
+  PROFILING_FLAGS -fno-omit-frame-pointer
+  # the parts on the stack, swapped in place as words, never through the FPU
+  BUDGET 4  LAST [=[^bra]=]
+  ALLOWED [=[^movel %sp@\([48]\),%d[01]$|^movel %sp@\([48]\),%sp@\([48]\)$|^movel %d[01],%sp@\([48]\)$|^bra[lw]? ]=]
+  FIGURE 4
+  RUNS "the same (qemu); no flags (qemu keeps none); clang++ not tried (no 68881 ABI)")
+
+cargf_target(hppa
+  TRIPLET hppa-linux-gnu  MULTIARCH hppa-linux-gnu  PROCESSOR parisc  EMULATOR qemu-hppa
+  DESCRIPTION "PA-RISC, 32-bit"
+  ARRIVES "`r25`, `r26`"
+  HOOK _mcount
+  # Its PLT holds the descriptors beside the code that reads them.
+  WRITABLE_CODE 1
+  # the parts in r25 (real) and r26; PA-RISC moves no word between general and floating-point
+  # registers but through memory, so both are stored in a frame and loaded into fr5 and fr4.
+  # GCC makes no tail call from 32-bit PIC code into another module: so a frame, with the
+  # return pointer, r4 and the PIC register r19 saved, the call and the return. The call goes
+  # to the linker's import stub, which has no symbol (objdump names it after the nearest).
+  BUDGET 13  LAST [=[^bv r0\(rp\)$]=]  DELAY_SLOT yes
+  ALLOWED [=[^stw (rp|r19),-(14|20)\(sp\)$|^stw,ma r4,[0-9a-f]+\(sp\)$|^stw r2[56],-[0-9a-f]+\(sp\)$|^ldo -[0-9a-f]+\(sp\),ret0$|^fldw 0\(ret0\),fr[45]$|^b,l [0-9a-f]+ <(cargf|CARGF_1\.0)\+0x[0-9a-f]+>,rp$|^ldw -[0-9a-f]+\(sp\),rp$|^bv r0\(rp\)$|^ldw,mb -[0-9a-f]+\(sp\),r4$]=]
+  FIGURE "13 (no tail call) + 5 in the import stub"
+  RUNS "the same (qemu); clang++ not tried (no hppa target)")
 
 # cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
 # caller's scope, with PREFIX_emulator as a command list (empty where programs run natively).

@@ -6,6 +6,12 @@
 # from TARGET's type where the program's cargf must be. A MEASURED program (a benchmark,
 # or one that callgrind counts) is never sanitized.
 
+# Position independent executables where the toolchain does not make them by default (m68k,
+# hppa): without this, POSITION_INDEPENDENT_CODE compiles with -fPIE but links without -pie,
+# and a program's address of cargf is a stub in the program.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES C CXX)
+
 function(cargf_add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "MEASURED" "LIBRARY" "")
   set(support ${PROJECT_SOURCE_DIR}/tests/support)

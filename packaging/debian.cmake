@@ -11,13 +11,6 @@
 set(cargf_debian_revision 1)
 set(cargf_debian_version ${PROJECT_VERSION}-${cargf_debian_revision})
 
-# The release date as Debian's changelog writes it ("Wed, 23 Dec 2026 12:00:00 +0000").
-execute_process(COMMAND date -u -R -d "${CARGF_RELEASE_DATE} 12:00:00"
-  OUTPUT_VARIABLE cargf_debian_date OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE date_status)
-if(NOT date_status EQUAL 0)
-  message(FATAL_ERROR "cargf: CARGF_RELEASE_DATE '${CARGF_RELEASE_DATE}' is not a date")
-endif()
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cargf)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -84,8 +77,65 @@ the header, the pkg-config files, the CMake package and the manual page
 cargf(3).")
 
 # Each package carries its copyright and changelog where Debian looks for them; these are
-# installed only into the packages, not by a plain install.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog.Debian @ONLY)
+# installed only into the packages, not by a plain install. The changelog is CHANGELOG.md's,
+# each version's list an entry, written as Debian writes one.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_lines)
+# Wraps the pending item (its words in `item`) into debian_changelog at 78 columns.
+macro(cargf_debian_item)
+  if(item)
+    set(wrapped "  *")
+    set(width 3)
+    foreach(word IN LISTS item)
+      string(LENGTH "${word}" length)
+      math(EXPR next "${width} + 1 + ${length}")
+      if(next GREATER 78)
+        string(APPEND wrapped "\n   ")
+        math(EXPR next "3 + 1 + ${length}")
+      endif()
+      string(APPEND wrapped " ${word}")
+      set(width ${next})
+    endforeach()
+    string(APPEND debian_changelog "${wrapped}\n")
+    set(item "")
+  endif()
+endmacro()
+set(debian_changelog "")
+set(item "")
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^## ([0-9.]+) - ([0-9-]+)$")
+    cargf_debian_item()
+    if(debian_changelog)
+      string(APPEND debian_changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${entry_date}\n\n")
+    endif()
+    set(entry_version ${CMAKE_MATCH_1})
+    execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} 12:00:00"
+      OUTPUT_VARIABLE entry_date OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(entry_version STREQUAL PROJECT_VERSION)
+      set(entry_revision ${cargf_debian_revision})
+    else()
+      set(entry_revision 1)
+    endif()
+    string(APPEND debian_changelog "cargf (${entry_version}-${entry_revision}) unstable; urgency=medium\n\n")
+  elseif(line MATCHES "^- (.*)$")  # an item begins
+    set(text "${CMAKE_MATCH_1}")
+    cargf_debian_item()
+    string(REGEX MATCHALL "[^ ]+" item "${text}")
+  elseif(item AND line MATCHES "^  (.*)$")  # it goes on
+    string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
+    list(APPEND item ${words})
+  else()
+    cargf_debian_item()
+  endif()
+endforeach()
+cargf_debian_item()
+if(NOT debian_changelog MATCHES "^cargf [(]${PROJECT_VERSION}-")
+  message(FATAL_ERROR "cargf: CHANGELOG.md's first version is not ${PROJECT_VERSION}")
+endif()
+string(APPEND debian_changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${entry_date}\n")
+file(WRITE ${PROJECT_BINARY_DIR}/debian/changelog.Debian.new "${debian_changelog}")
+file(COPY_FILE ${PROJECT_BINARY_DIR}/debian/changelog.Debian.new ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  ONLY_IF_DIFFERENT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 add_custom_command(OUTPUT debian/changelog.Debian.gz
   COMMAND gzip -9 -n -c debian/changelog.Debian > debian/changelog.Debian.gz
   DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian

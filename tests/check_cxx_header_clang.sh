@@ -5,14 +5,30 @@
 # and run as ctest runs the target's programs: a build has one C++ compiler, and this is
 # the other one.
 #
-# usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR
+# Where clang cannot build for the target at all, or only for another floating-point ABI than
+# the build's C compiler, it says so and is skipped.
+#
+# usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
 # environment: RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 
-triplet=$1 source=$2 library=$3 shared=$4 scratch=$5
+triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
 read -r -a run <<<"${RUN:-}"
 support=$source/tests/support
 rm -rf "$scratch" && mkdir -p "$scratch"
+
+# clang 14 has no hppa target, and builds m68k code without the 68881, passing and returning
+# floats otherwise than the C library and the library do.
+clang --target="$triplet" -c -x c /dev/null -o "$scratch/empty.o" 2>"$scratch/empty.err" ||
+  skip "clang cannot build for $triplet: $(head -n 1 "$scratch/empty.err")"
+capture gcc_macros "$cc" -dM -E -x c /dev/null
+capture clang_macros clang --target="$triplet" -dM -E -x c /dev/null
+for macro in __HAVE_68881__; do  # macros that name the floating-point unit the ABI assumes
+  in_gcc=$(lines_matching "^#define $macro " "$gcc_macros")
+  in_clang=$(lines_matching "^#define $macro " "$clang_macros")
+  [[ -n $in_gcc && -z $in_clang ]] &&
+    skip "clang builds for $triplet without $macro, which $(basename "$cc") defines: another floating-point ABI"
+done
 
 cxx_flags=(--target="$triplet" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
   -I"$source/include" -I"$support" -DCARGF_TEST_SHARED="$shared")

@@ -11,7 +11,6 @@
 #include "bits.hpp"
 #include "check.hpp"
 #include "own_cargf.hpp"
-#include "x87_words.h"
 
 namespace {
 
@@ -66,10 +65,11 @@ void check_parts_reach_atan2f() {
 void check_answers_come_back_untouched() {
   for (const answer &c : answer_cases) {
     std::uint32_t want = c.bits;
-    // A float result travels in an x87 register, which quiets a signalling NaN as atan2f
+    // A float result that travels in a register which quiets a signalling NaN as atan2f
     // returns it: the caller can only ever see it quiet, with its payload.
-    if (CARGF_TESTS_WORDS && is_nan_bits(want) && want != quieted_bits(want)) {
-      std::printf("note: %s: an x87 register cannot carry it; expecting it quieted\n", c.name);
+    if (result_register_that_quiets && is_nan_bits(want) && want != quieted_bits(want)) {
+      std::printf("note: %s: %s cannot carry it; expecting it quieted\n", c.name,
+                  result_register_that_quiets);
       want = quieted_bits(want);
     }
     stand_ins_reset();

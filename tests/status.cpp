@@ -23,13 +23,23 @@ struct status_case {
   int atan2f_errno;   // what glibc's atan2f sets errno to here, rounding to nearest
 };
 
+// glibc reports a range error when atan2f's result is zero. m68k's atan2f returns its result
+// in fp0 at the 68881's extended precision, where this one is not yet zero (about 4e-84):
+// only the caller's store rounds it to zero, so no range error is reported there.
+#if defined(__m68k__)
+constexpr int underflow_to_zero_errno = 0;
+#else
+constexpr int underflow_to_zero_errno = ERANGE;
+#endif
+
 constexpr status_case status_cases[] = {
     {"exact: 1+0i", 0x3f800000, 0x00000000, 0, 0},
     {"inexact: 1+1i", 0x3f800000, 0x3f800000, FE_INEXACT, 0},
     {"underflow: 1 + 2^-149 i", 0x3f800000, 0x00000001, FE_UNDERFLOW, 0},
     {"underflow: max + 1i", 0x7f7fffff, 0x3f800000, FE_UNDERFLOW, 0},
     // The result rounds to zero: glibc's atan2f reports the range error in errno too.
-    {"underflow to zero: max + 2^-149 i", 0x7f7fffff, 0x00000001, FE_UNDERFLOW, ERANGE},
+    {"underflow to zero: max + 2^-149 i", 0x7f7fffff, 0x00000001, FE_UNDERFLOW,
+     underflow_to_zero_errno},
     {"invalid: signalling NaN real part", signalling_nan(0x000001), 0x3f800000, FE_INVALID, 0},
     {"invalid: signalling NaN imaginary part", 0x3f800000, sign_bit | signalling_nan(0x200000),
      FE_INVALID, 0},
@@ -80,6 +90,15 @@ std::uint32_t divided(float numerator) {
 bool honoured(const rounding_mode &m) {
   if (std::fesetround(m.mode) != 0 || std::fegetround() != m.mode) return false;
   return divided(1.0f) == m.third && divided(-1.0f) == m.minus_third;
+}
+
+// Whether any status flag can be set at all: qemu-m68k keeps none, not even one that
+// feraiseexcept sets.
+bool flags_can_be_set() {
+  fenv_guard guard;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(FE_INEXACT);
+  return std::fetestexcept(FE_INEXACT) != 0;
 }
 
 // Whether the platform's arithmetic raises status flags at all: soft-float arithmetic, and
@@ -143,7 +162,11 @@ void check_parity(const rounding_mode &m, bool flags_kept) {
 int main() {
   require_own_cargf(called_cargf_address());
   const bool flags_kept = arithmetic_raises_flags();
-  if (!flags_kept)
+  if (!flags_can_be_set())
+    std::printf(
+        "note: no floating-point status flag can be set here, not even by feraiseexcept (the "
+        "emulator keeps none): flags are compared, but no row can show one raised or kept\n");
+  else if (!flags_kept)
     std::printf(
         "note: arithmetic raises no floating-point status flags here (soft-float): flags are "
         "compared, but no row can show one raised\n");

@@ -76,6 +76,10 @@ expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<
 relro_segments=1
 [[ ${relro[*]} == no ]] && relro_segments=0
 expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
+# No segment both writable and executable, but the one that holds the PLT where the target's
+# dynamic loader writes it (writable_code).
+expect "shared library: writable and executable segments" \
+  "$(awk '$1 == "LOAD" && $7 == "RWE"' <<<"$headers" | wc -l)" "${writable_code[*]}"
 
 # Control-flow protection: the property notes that a hardened program needs of every object.
 protection=${protection[*]}

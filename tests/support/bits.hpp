@@ -16,8 +16,9 @@ constexpr std::uint32_t top_fraction_bit = 0x00400000u;
 constexpr std::uint32_t exponent_bits = 0x7f800000u;
 
 // A NaN's top fraction bit marks it quiet in IEEE 754-2008, and signalling in the legacy
-// encoding that MIPS processors without the 2008 mode use.
-#if defined(__mips__) && !defined(__mips_nan2008)
+// encoding that MIPS processors without the 2008 mode and PA-RISC use. The compiler's own
+// macros say which one it builds for.
+#if (defined(__mips__) && !defined(__mips_nan2008)) || defined(__hppa__)
 constexpr bool legacy_nan_encoding = true;
 #else
 constexpr bool legacy_nan_encoding = false;
@@ -31,11 +32,25 @@ constexpr std::uint32_t signalling_nan(std::uint32_t payload) {
   return exponent_bits | (legacy_nan_encoding ? top_fraction_bit : 0) | payload;
 }
 // The NaN that arithmetic makes from no NaN.
+#if defined(__hppa__)
+constexpr std::uint32_t default_quiet_nan = 0x7fa00000u;
+#else
 constexpr std::uint32_t default_quiet_nan = legacy_nan_encoding ? 0x7fbfffffu : 0x7fc00000u;
+#endif
 
 constexpr bool is_nan_bits(std::uint32_t bits) { return (bits & ~sign_bit) > exponent_bits; }
 
-// The same NaN made quiet, as loading it into an x87 register makes it.
+// Where a float result comes back in a floating-point register that cannot hold a
+// signalling NaN, so that a caller sees every NaN result quiet: that register; elsewhere none.
+#if defined(__i386__)
+constexpr const char *result_register_that_quiets = "an x87 register";
+#elif defined(__m68k__)
+constexpr const char *result_register_that_quiets = "the 68881's fp0";
+#else
+constexpr const char *result_register_that_quiets = nullptr;
+#endif
+
+// The same NaN made quiet, as loading it into such a register makes it.
 constexpr std::uint32_t quieted_bits(std::uint32_t bits) { return bits | top_fraction_bit; }
 
 #endif
