@@ -23,12 +23,10 @@ clang --target="$triplet" -c -x c /dev/null -o "$scratch/empty.o" 2>"$scratch/em
   skip "clang cannot build for $triplet: $(head -n 1 "$scratch/empty.err")"
 capture gcc_macros "$cc" -dM -E -x c /dev/null
 capture clang_macros clang --target="$triplet" -dM -E -x c /dev/null
-for macro in __HAVE_68881__; do  # macros that name the floating-point unit the ABI assumes
-  in_gcc=$(lines_matching "^#define $macro " "$gcc_macros")
-  in_clang=$(lines_matching "^#define $macro " "$clang_macros")
-  [[ -n $in_gcc && -z $in_clang ]] &&
-    skip "clang builds for $triplet without $macro, which $(basename "$cc") defines: another floating-point ABI"
-done
+fpu_macro=__HAVE_68881__  # names the floating-point unit that m68k's ABI assumes
+if [[ -n $(lines_matching "^#define $fpu_macro " "$gcc_macros") && -z $(lines_matching "^#define $fpu_macro " "$clang_macros") ]]; then
+  skip "clang builds for $triplet without $fpu_macro, which $(basename "$cc") defines: another floating-point ABI"
+fi
 
 cxx_flags=(--target="$triplet" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
   -I"$source/include" -I"$support" -DCARGF_TEST_SHARED="$shared")

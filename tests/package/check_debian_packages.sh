@@ -118,10 +118,11 @@ lintian)
   ;;
 multiarch)
   other_debs=$7 other_cc=$8 cc=$9 example=${10}
-  mapfile -t other < <(find "$other_debs" -maxdepth 1 -name 'libcargf*.deb' | sort)
+  # The same version's, as Multi-Arch: same requires.
+  mapfile -t other < <(find "$other_debs" -maxdepth 1 -name "libcargf*_${version}-${revision}_*.deb" | sort)
   if ((${#other[@]} != 2)); then
-    [[ ${CI:-} == true ]] && fail "no other architecture's packages in $other_debs"
-    skip "no other architecture's packages in $other_debs (make them first: cmake --workflow --preset deb)"
+    [[ ${CI:-} == true ]] && fail "no other architecture's packages of $version-$revision in $other_debs"
+    skip "no other architecture's packages of $version-$revision in $other_debs (make them first: cmake --workflow --preset deb)"
   fi
   other_arch=$(dpkg-deb -f "${other[0]}" Architecture)
   shared_root=$scratch/multiarch

@@ -38,6 +38,17 @@ runs_as_expected() {
   expect "$1 prints what the example shows" "$(diff -u "$expected" "$1.out" || true)" ""
 }
 
+# profiled: the profiled examples that the pkg-config and find-package steps built:
+# find-package's always, pkg-config's where pkg-config is installed (that step is skipped
+# otherwise).
+find_profiled_examples() {
+  profiled=("$scratch/find-package/build/cargf_example_profiled")
+  command -v pkg-config >/dev/null && profiled+=("$scratch/pkg-config/cargf_example_profiled")
+  for program in "${profiled[@]}"; do
+    [[ -x $program ]] || fail "$program was not built"
+  done
+}
+
 calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer flags work
   local symbols
   capture symbols nm "$1"
@@ -64,6 +75,7 @@ pkg-config)
   examples_in "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
+  require_tool make make
   make -C "$dir" CC="$cc" CXX="$cxx" all cargf_example_cxx
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
@@ -85,10 +97,11 @@ find-package)
     "$(lines_matching 'NEEDED.*(libcargf|libstdc\+\+)' "$static_dynamic")" ""
   ;;
 gprof)
+  require_tool gprof binutils
   # Each example prints one line per call of cargf.
   calls=$(wc -l <"$expected")
-  for program in "$scratch/pkg-config/cargf_example_profiled" "$scratch/find-package/build/cargf_example_profiled"; do
-    [[ -x $program ]] || fail "$program was not built"
+  find_profiled_examples
+  for program in "${profiled[@]}"; do
     run=$(dirname "$program")/profile
     rm -rf "$run" && mkdir -p "$run"
     require_own_cargf "$program" static
@@ -99,6 +112,7 @@ gprof)
   done
   ;;
 link-order)
+  require_tool pkg-config pkg-config
   # With --as-needed forced, a library named before the program's objects is dropped unless
   # it says otherwise, and the program then calls libm's cargf. Both pkg-config files must
   # keep the call on this library in either order; CMake puts libraries after the objects.
@@ -160,8 +174,8 @@ uftrace)
   # Each example prints one line per call of cargf. Library calls go unrecorded, so that
   # every call counted is one that the profiling archive's own cargf reported to mcount.
   calls=$(wc -l <"$expected")
-  for program in "$scratch/pkg-config/cargf_example_profiled" "$scratch/find-package/build/cargf_example_profiled"; do
-    [[ -x $program ]] || fail "$program was not built"
+  find_profiled_examples
+  for program in "${profiled[@]}"; do
     require_own_cargf "$program" static
     run=$(dirname "$program")/uftrace.data
     rm -rf "$run"

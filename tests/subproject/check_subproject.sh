@@ -13,7 +13,7 @@ parent=$scratch/$use
 rm -rf "$parent" && mkdir -p "$scratch"
 
 status=0
-cmake -S "$source/tests/subproject" -B "$parent/build" -G Ninja -DCMAKE_C_COMPILER="$cc" \
+cmake -S "$source/tests/subproject" -B "$parent/build" -DCMAKE_C_COMPILER="$cc" \
   -DCARGF_USE="$use" -DCARGF_SOURCE_DIR="$source" -Dcargf_DIR="$cargf_build" \
   -Dbenchmark_DIR=/nonexistent -DCMAKE_INSTALL_PREFIX="$parent/prefix" >"$parent.configure.log" 2>&1 || status=$?
 expect "the parent configures (log: $parent.configure.log)" "$status" "0"
