@@ -43,6 +43,9 @@ set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR DESCRIPTION ARRIVES H
   PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
   FIGURE RUNS)
 
+# The table is read by the toolchain file too, and then again: it starts afresh each time.
+set(cargf_targets "")
+
 # cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
 function(cargf_target name)
   set(lists PROTECTION_FLAGS PROFILING_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES)

@@ -60,8 +60,18 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.symbols ${PROJECT_BINA
   COPYONLY)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
   ${PROJECT_BINARY_DIR}/debian/runtime/triggers ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
-# What lintian is told to accept, each with its reason.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.lintian-overrides
+# What lintian is told to accept, each with its reason; the same file on every architecture,
+# as a Multi-Arch: same package must have it.
+set(cargf_no_relro_architectures "")
+foreach(name IN LISTS cargf_targets)
+  if(cargf_target_${name}_RELRO STREQUAL "no")
+    list(APPEND cargf_no_relro_architectures ${name})
+  endif()
+endforeach()
+list(JOIN cargf_no_relro_architectures " " cargf_no_relro_architectures)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.lintian-overrides.in
+  debian/libcargf1.lintian-overrides @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/debian/libcargf1.lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME libcargf${PROJECT_VERSION_MAJOR}
   COMPONENT runtime EXCLUDE_FROM_ALL)
 
