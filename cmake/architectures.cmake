@@ -36,19 +36,28 @@
 #   LAST          extended regular expression of the instruction that leaves cargf
 #   DELAY_SLOT    yes where the instruction after the last one runs with it
 #   CODE_NAMES    symbols other than atan2f that the object's code may name
+#   FUNCTION_DESCRIPTORS
+#                 yes where a function's symbol names its descriptor in .opd (the address
+#                 of its code and its TOC), not its code, as in ELFv1 (default no): the
+#                 binary check holds cargf to one descriptor there, and the budget counts
+#                 the code that the descriptor points to
+#   CLANG_FLAGS   flags that clang needs to build programs as the target's GCC does
+#   CLANG_WRONG_ABI
+#                 why clang passes a float complex otherwise than the target's GCC, where it
+#                 is known to (default none): its programs are built and linked, not run
 #   FIGURE        the instruction figure, for the documentation
 #   RUNS          what runs there, for the documentation
 
 set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR DESCRIPTION ARRIVES HOOK HOOK_STAND_IN
   PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
-  FIGURE RUNS)
+  FUNCTION_DESCRIPTORS CLANG_FLAGS CLANG_WRONG_ABI FIGURE RUNS)
 
 # The table is read by the toolchain file too, and then again: it starts afresh each time.
 set(cargf_targets "")
 
 # cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
 function(cargf_target name)
-  set(lists PROTECTION_FLAGS PROFILING_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES)
+  set(lists PROTECTION_FLAGS PROFILING_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES CLANG_FLAGS)
   list(REMOVE_ITEM cargf_target_keys ${lists})
   cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
   if(fact_UNPARSED_ARGUMENTS)
@@ -56,7 +65,7 @@ function(cargf_target name)
   endif()
   # The defaults, for facts that most targets share.
   set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes WRITABLE_CODE 0 LANDING "^$" DELAY_SLOT no
-    EMULATOR -)
+    EMULATOR -  FUNCTION_DESCRIPTORS no)
   while(defaults)
     list(POP_FRONT defaults key value)
     if(NOT DEFINED fact_${key})
@@ -235,6 +244,60 @@ cargf_target(hppa
   ALLOWED [=[^stw (rp|r19),-(14|20)\(sp\)$|^stw,ma r4,[0-9a-f]+\(sp\)$|^stw r2[56],-[0-9a-f]+\(sp\)$|^ldo -[0-9a-f]+\(sp\),ret0$|^fldw 0\(ret0\),fr[45]$|^b,l [0-9a-f]+ <(cargf|CARGF_1\.0)\+0x[0-9a-f]+>,rp$|^ldw -[0-9a-f]+\(sp\),rp$|^bv r0\(rp\)$|^ldw,mb -[0-9a-f]+\(sp\),r4$]=]
   FIGURE "13 (no tail call) + 5 in the import stub"
   RUNS "the same (qemu); clang++ not tried (no hppa target)")
+
+# 32-bit MIPS: like mips64el, GNU ld makes it no RELRO segment, and it has the legacy NaN
+# encoding; qemu's default 32-bit processor honours every rounding mode and keeps the flags.
+cargf_target(mipsel
+  TRIPLET mipsel-linux-gnu  MULTIARCH mipsel-linux-gnu  PROCESSOR mips  EMULATOR qemu-mipsel
+  DESCRIPTION "32-bit MIPS, little-endian (o32)"
+  ARRIVES "`$a0`, `$a1` (o32: integer registers)"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips32.S
+  RELRO no
+  # o32 code computes its GOT pointer from _gp_disp, which the linker resolves at each use.
+  HELPERS_NEEDED _gp_disp
+  # the parts in $a0 and $a1, moved into atan2f's $f14 and $f12; o32 PIC code finds the GOT
+  # through its own $gp, which it computes from _gp_disp and its own address in $t9
+  BUDGET 7  LAST [=[^jr t9$]=]  DELAY_SLOT yes
+  ALLOWED [=[^lui gp,|^addiu gp,gp,|^addu gp,gp,t9$|^mtc1 a[01],\$f1[24]$|^lw t9,-?[0-9]+\(gp\)$|^jr t9$]=]
+  CODE_NAMES _gp_disp
+  FIGURE "7 (3 compute `$gp`)"
+  RUNS "the same (qemu)")
+
+cargf_target(powerpc
+  TRIPLET powerpc-linux-gnu  MULTIARCH powerpc-linux-gnu  PROCESSOR ppc  EMULATOR qemu-ppc
+  DESCRIPTION "32-bit PowerPC, big-endian (a Debian port)"
+  ARRIVES "`r3`, `r4` (integer registers)"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_ppc32.S
+  # the parts in r3 and r4, which reach atan2f's f2 and f1 only through memory (no moves
+  # between the register files before POWER8), so a frame; r30 pointed at the object's .got2,
+  # where atan2f's address is; and no tail jump, since r30 must be the caller's again when it
+  # returns: so the call and the return
+  BUDGET 21  LAST [=[^blr$]=]
+  ALLOWED [=[^stwu r1,-32\(r1\)$|^mflr r(0|30)$|^bcl 20,4\*cr7\+so,|^stw r[34],(8|12)\(r1\)$|^stw r30,24\(r1\)$|^stw r0,36\(r1\)$|^addis r30,r30,|^addi r30,r30,|^addis r11,r30,|^lwz r11,-?[0-9]+\(r11\)$|^lfs f[12],(8|12)\(r1\)$|^mtctr r11$|^bctrl$|^lwz r0,36\(r1\)$|^lwz r30,24\(r1\)$|^addi r1,r1,32$|^mtlr r0$|^blr$]=]
+  CODE_NAMES .got2
+  # Debian's GCC makes secure-PLT code, clang 14 BSS-PLT code by default; one BSS-PLT object
+  # makes the whole program BSS-PLT, where the library's calls through the GOT (-fno-plt)
+  # have no place.
+  CLANG_FLAGS -msecure-plt
+  CLANG_WRONG_ABI "clang 14 passes a float complex by reference in r3, GCC (and so the C library and this library) in r3 and r4 (LLVM issue 56023)"
+  FIGURE "21 (no tail call)"
+  RUNS "the same (qemu); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
+
+cargf_target(ppc64
+  TRIPLET powerpc64-linux-gnu  MULTIARCH powerpc64-linux-gnu  PROCESSOR ppc64  EMULATOR qemu-ppc64
+  DESCRIPTION "64-bit POWER, big-endian, ELFv1 (a Debian port)"
+  ARRIVES "`f1`, `f2`"
+  HOOK _mcount
+  FUNCTION_DESCRIPTORS yes
+  # ELFv1: the parts in f1 and f2, swapped through f0; atan2f reached through its descriptor,
+  # whose address is in the object's TOC (the linker turns the TOC's high half into a nop
+  # where it is 0), and as on ppc64el no tail jump: so the TOC kept, a frame, the call and
+  # the return. In an object the code names the TOC, whose entry names atan2f.
+  BUDGET 18  LAST [=[^blr$]=]
+  ALLOWED [=[^mflr r0$|^fmr f[012],f[012]$|^addis r9,r2,|^nop$|^ld r9,-?[0-9]+\(r(2|9)\)$|^std r0,16\(r1\)$|^stdu r1,-112\(r1\)$|^std r2,40\(r1\)$|^ld r10,0\(r9\)$|^mtctr r10$|^ld r2,8\(r9\)$|^bctrl$|^ld r2,40\(r1\)$|^addi r1,r1,112$|^ld r0,16\(r1\)$|^mtlr r0$|^blr$]=]
+  CODE_NAMES .toc
+  FIGURE "18 (no tail call)"
+  RUNS "the same (qemu)")
 
 # cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
 # caller's scope, with PREFIX_emulator as a command list (empty where programs run natively).

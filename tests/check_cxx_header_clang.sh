@@ -6,11 +6,15 @@
 # the other one.
 #
 # Where clang cannot build for the target at all, or only for another floating-point ABI than
-# the build's C compiler, it says so and is skipped.
+# the build's C compiler, it says so and is skipped. Where it is known to pass a float complex
+# otherwise than that compiler (clang_wrong_abi), and a probe finds it so, the test says so
+# and is built and linked, not run; a difference found anywhere else fails.
 #
 # usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
-# environment: RUN (how to run a target program here, or empty)
+# environment: FACTS (the target's, as a shell file: clang_flags, clang_wrong_abi), RUN (how
+# to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
+source "${FACTS:?}"
 
 triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
 read -r -a run <<<"${RUN:-}"
@@ -28,9 +32,29 @@ if [[ -n $(lines_matching "^#define $fpu_macro " "$gcc_macros") && -z $(lines_ma
   skip "clang builds for $triplet without $fpu_macro, which $(basename "$cc") defines: another floating-point ABI"
 fi
 
-cxx_flags=(--target="$triplet" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
+target_flags=(--target="$triplet" "${clang_flags[@]}")
+probe=$support/float_complex_abi_probe.c
+"$cc" -O2 -DPROBE_CALLEE -c "$probe" -o "$scratch/probe_callee.o" || fail "$cc does not compile the probe"
+clang "${target_flags[@]}" -O2 -c "$probe" -o "$scratch/probe_caller.o" || fail "clang does not compile the probe"
+clang "${target_flags[@]}" -fuse-ld=bfd "$scratch/probe_caller.o" "$scratch/probe_callee.o" -o "$scratch/probe" ||
+  fail "clang does not link the probe"
+probe_status=0
+"${run[@]}" "$scratch/probe" || probe_status=$?
+run_test=yes
+if ((probe_status != 0)) && [[ -z ${clang_wrong_abi[*]} ]]; then
+  expect "clang passes a float complex on $triplet as $(basename "$cc") does" "no" "yes"
+elif ((probe_status != 0)); then
+  echo "note: clang passes a float complex on $triplet otherwise than $(basename "$cc"), whose" \
+    "callers cargf expects (${clang_wrong_abi[*]}): the test is built and linked, not run"
+  run_test=no
+elif [[ -n ${clang_wrong_abi[*]} ]]; then
+  echo "note: clang passes a float complex on $triplet as $(basename "$cc") does, though it is known" \
+    "not to (${clang_wrong_abi[*]}): the test runs"
+fi
+
+cxx_flags=("${target_flags[@]}" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
   -I"$source/include" -I"$support" -DCARGF_TEST_SHARED="$shared")
-c_flags=(--target="$triplet" -std=c11 -Wall -Wextra -Werror -fno-builtin-cargf -I"$support")
+c_flags=("${target_flags[@]}" -std=c11 -Wall -Wextra -Werror -fno-builtin-cargf -I"$support")
 objects=()
 # The test strictly standard, as its CMake build has it; its helper as any test program's.
 for unit in "tests/cxx_header.cpp -Wpedantic" "tests/support/own_cargf.cpp"; do
@@ -46,8 +70,11 @@ for helper in bit_calls wrapped_cargf; do
 done
 link=("$library" -lm -ldl "-Wl,--wrap=cargf")
 [[ $shared == 1 ]] && link+=("-Wl,-rpath,$(dirname "$library")")
-clang++ --target="$triplet" -fuse-ld=bfd "${objects[@]}" "${link[@]}" -o "$scratch/cxx_header" ||
+clang++ "${target_flags[@]}" -fuse-ld=bfd "${objects[@]}" "${link[@]}" -o "$scratch/cxx_header" ||
   fail "clang++ does not link the C++ header test with $(basename "$library")"
+expect "the C++ header test, built by clang++ for $triplet, is linked" \
+  "$([[ -x $scratch/cxx_header ]] && echo yes)" "yes"
+[[ $run_test == yes ]] || finish
 
 status=0
 "${run[@]}" "$scratch/cxx_header" || status=$?

@@ -15,7 +15,8 @@ shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
 # The symbols that the compiler or the linker adds (helpers_defined, helpers_needed), the
-# hook, the RELRO and protection expected: the target's facts.
+# hook, the RELRO and protection expected, whether functions are named by descriptors: the
+# target's facts.
 source "${FACTS:?}"
 
 without() {  # without LINES NAME...: the lines of LINES that are none of the NAMEs
@@ -47,6 +48,20 @@ expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
 expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
   "$(words "$(sort <<<"atan2f
 ${hook[*]}")")"
+
+# Where a function's symbol names its descriptor (function_descriptors: ELFv1), cargf must be
+# one in .opd, in every table, and .opd hold that one descriptor (three doublewords) alone.
+if [[ ${function_descriptors[*]} == yes ]]; then
+  for library in "$shared" "$static" "$profiling"; do
+    capture sections "$READELF" -SW "$library"
+    read -r opd_index opd_size < <(sed 's/^ *\[ *\([0-9]*\)\] */\1 /' <<<"$sections" |
+      awk '$2 == ".opd" { print $1, $6 }') || true
+    capture symbols "$READELF" -sW "$library"
+    cargf_symbols=$(awk '$8 ~ /^cargf(@|$)/ && $7 != "UND" { print $4, $7 }' <<<"$symbols" | sort -u)
+    expect "$(basename "$library"): cargf is a function descriptor in .opd" "$cargf_symbols" "FUNC ${opd_index:-none}"
+    expect "$(basename "$library"): .opd holds one descriptor" "${opd_size:-none}" "000018"
+  done
+fi
 
 # A helper that is defined must be hidden, so that no program can bind to it.
 for library in "$static" "$profiling"; do
@@ -94,12 +109,15 @@ fi
 
 # A C program links each archive with the C compiler and -lm alone, and runs.
 mkdir -p "$scratch"
+cargf_kind=T
+[[ ${function_descriptors[*]} == yes ]] && cargf_kind=D
 for archive in "$static" "$profiling"; do
   program=$scratch/$(basename "$archive" .a)_example
   if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
-    # The program holds this cargf, from the archive, before it may run.
+    # The program holds this cargf, from the archive, before it may run: its code (T), or
+    # where functions are named by descriptors, its descriptor in .opd (D).
     capture program_symbols "$NM" "$program"
-    [[ $(lines_matching ' T cargf$' "$program_symbols" | wc -l) == 1 ]] ||
+    [[ $(lines_matching " $cargf_kind cargf\$" "$program_symbols" | wc -l) == 1 ]] ||
       fail "$(basename "$archive"): the example holds no cargf of its own; not run"
     status=0
     "${run[@]}" "$program" >"$program.out" || status=$?

@@ -9,18 +9,49 @@
 #
 # usage: check_instruction_budget.sh LIBRARY...
 # environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
-# delay_slot, code_names), OBJDUMP (the target's)
+# delay_slot, code_names, function_descriptors), OBJDUMP, and where functions are named by
+# descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 : "${OBJDUMP:?}"
 source "${FACTS:?}"
 [[ -n ${budget[*]} ]] || fail "no instruction budget for target $target"
 landing=${landing[*]} allowed=${allowed[*]} last=${last[*]} delay_slot=${delay_slot[*]}
+descriptors=${function_descriptors[*]}
+
+# Where functions are named by descriptors (ELFv1), cargf is one in .opd, whose first
+# doubleword is the address of its code, which objdump calls .cargf. The descriptor is read,
+# in a shared library from its contents, and in an object from its relocation against .text.
+code_address() {  # code_address LIBRARY: entry := the address of cargf's code, in hex without 0x
+  local library=$1 symbols descriptor words relocations
+  : "${NM:?} ${READELF:?}"
+  capture symbols "$NM" --defined-only "$library"
+  descriptor=$(awk '$3 == "cargf" && $2 == "D" { print $1; exit }' <<<"$symbols")
+  [[ -n $descriptor ]] || fail "$(basename "$library"): cargf is not a descriptor (D) in .opd"
+  if [[ $library == *.a ]]; then
+    capture relocations "$READELF" -rW "$library"
+    entry=$(awk -v at="$descriptor" '/^Relocation section/ { opd = ($3 == "\047.rela.opd\047") }
+      opd && $1 == at && $3 == "R_PPC64_ADDR64" && $5 == ".text" { print $7; exit }' <<<"$relocations")
+  else
+    capture words "$OBJDUMP" -s -j .opd --start-address=0x"$descriptor" \
+      --stop-address=$((0x$descriptor + 8)) "$library"
+    entry=$(awk 'NF >= 3 && $1 ~ /^[0-9a-f]+$/ && length($2) == 8 && length($3) == 8 { print $2 $3; exit }' <<<"$words")
+  fi
+  [[ $entry =~ ^[0-9a-f]+$ ]] || fail "$(basename "$library"): cannot read where cargf's descriptor points"
+  entry=$(printf '%x' $((16#$entry)))
+}
 
 for library in "$@"; do
   name=$(basename "$library")
   capture disassembly "$OBJDUMP" -dr --no-show-raw-insn "$library"
-  listing=$(sed -n '/<cargf>:$/,/^$/p' <<<"$disassembly" | sed 1d)
+  if [[ $descriptors == yes ]]; then
+    code_address "$library"
+    header=$(grep -E "^0*$entry <[^>]+>:\$" <<<"$disassembly" || true)
+    expect "$name: cargf's descriptor points at the code .cargf" "${header#* }" "<.cargf>:"
+    listing=$(sed -n "/^0*$entry <[^>]*>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
+  else
+    listing=$(sed -n '/<cargf>:$/,/^$/p' <<<"$disassembly" | sed 1d)
+  fi
   [[ -n $listing ]] || fail "$name: no cargf in the disassembly"
   echo "$name:"
   echo "$listing"
@@ -57,6 +88,13 @@ for library in "$@"; do
   ((count <= budget)) || { echo "FAIL: $name: $count instructions, over the budget of $budget"; problems=1; }
   # An archive's object has relocations, which the code names; a linked library has none.
   if [[ $library == *.a ]]; then
+    # Code that reaches atan2f through the object's TOC names the TOC; the entries it
+    # holds name the rest.
+    if [[ $descriptors == yes && $symbols == *.toc* ]]; then
+      capture relocations "$READELF" -rW "$library"
+      symbols+=$(awk '/^Relocation section/ { toc = ($3 == "\047.rela.toc\047") } toc && $3 ~ /^R_/ { print $5 }' \
+        <<<"$relocations")$'\n'
+    fi
     named=$(sort -u <<<"$symbols" | sed '/^$/d')
     [[ -n $named ]] || { echo "FAIL: $name: an archive whose code shows no relocations"; problems=1; }
     [[ $named == *atan2f* ]] || { echo "FAIL: $name: the code does not name atan2f"; problems=1; }
