@@ -5,6 +5,8 @@
 // mode that the platform really honours.
 #include <cerrno>
 #include <cfenv>
+#include <csetjmp>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -67,28 +69,80 @@ constexpr rounding_mode rounding_modes[] = {
 #endif
 };
 
-// The floating-point environment as it was when the guard was made, restored when it goes.
-class fenv_guard {
- public:
-  fenv_guard() { std::fegetenv(&saved_); }
-  ~fenv_guard() { std::fesetenv(&saved_); }
-  fenv_guard(const fenv_guard &) = delete;
-  fenv_guard &operator=(const fenv_guard &) = delete;
-
- private:
-  std::fenv_t saved_{};
-};
-
 // 1/3 and -1/3 in the current rounding mode, computed at run time.
 std::uint32_t divided(float numerator) {
   volatile float n = numerator, three = 3.0f;
   return bits_of_float(n / three);
 }
 
+// glibc's fegetround and fesetenv read the status register with mffsl on 32-bit PowerPC,
+// which a processor without it runs as mffs but qemu-ppc 7.2 rejects as an illegal
+// instruction. Whether they run here is tried once, under a handler of SIGILL; where they
+// do not, the mode is read from arithmetic, and the environment restored by fesetround and
+// fesetexceptflag.
+bool whole_fenv_runs = true;
+sigjmp_buf illegal_instruction;
+extern "C" void on_illegal_instruction(int) { siglongjmp(illegal_instruction, 1); }
+
+bool fenv_functions_run() {
+  struct sigaction handler {
+  }, previous{};
+  handler.sa_handler = on_illegal_instruction;
+  sigemptyset(&handler.sa_mask);
+  sigaction(SIGILL, &handler, &previous);
+  volatile bool ran = false;
+  if (sigsetjmp(illegal_instruction, 1) == 0) {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    (void)std::fegetround();
+    std::fesetenv(&env);
+    ran = true;
+  }
+  sigaction(SIGILL, &previous, nullptr);
+  return ran;
+}
+
+// The rounding mode that arithmetic shows, from the table (FE_TONEAREST if none matches).
+int mode_from_arithmetic() {
+  const std::uint32_t third = divided(1.0f), minus_third = divided(-1.0f);
+  for (const rounding_mode &m : rounding_modes)
+    if (m.third == third && m.minus_third == minus_third) return m.mode;
+  return FE_TONEAREST;
+}
+
+// The floating-point environment as it was when the guard was made, restored when it goes.
+class fenv_guard {
+ public:
+  fenv_guard() {
+    if (whole_fenv_runs) {
+      std::fegetenv(&saved_);
+    } else {  // the flags first: reading the mode raises inexact
+      std::fegetexceptflag(&flags_, FE_ALL_EXCEPT);
+      mode_ = mode_from_arithmetic();
+    }
+  }
+  ~fenv_guard() {
+    if (whole_fenv_runs) {
+      std::fesetenv(&saved_);
+    } else {
+      std::fesetround(mode_);
+      std::fesetexceptflag(&flags_, FE_ALL_EXCEPT);
+    }
+  }
+  fenv_guard(const fenv_guard &) = delete;
+  fenv_guard &operator=(const fenv_guard &) = delete;
+
+ private:
+  std::fenv_t saved_{};
+  std::fexcept_t flags_{};
+  int mode_ = FE_TONEAREST;
+};
+
 // A mode counts as honoured only if arithmetic really rounds that way once it is set:
 // soft-float platforms accept every mode and go on rounding to nearest.
 bool honoured(const rounding_mode &m) {
-  if (std::fesetround(m.mode) != 0 || std::fegetround() != m.mode) return false;
+  if (std::fesetround(m.mode) != 0 || (whole_fenv_runs && std::fegetround() != m.mode))
+    return false;
   return divided(1.0f) == m.third && divided(-1.0f) == m.minus_third;
 }
 
@@ -106,7 +160,9 @@ bool flags_can_be_set() {
 bool arithmetic_raises_flags() {
   fenv_guard guard;
   std::feclearexcept(FE_ALL_EXCEPT);
-  divided(1.0f);
+  // Kept, so that the compiler cannot drop the division whose result nothing else reads.
+  volatile std::uint32_t kept = divided(1.0f);
+  static_cast<void>(kept);
   return std::fetestexcept(FE_INEXACT) != 0;
 }
 
@@ -161,6 +217,12 @@ void check_parity(const rounding_mode &m, bool flags_kept) {
 
 int main() {
   require_own_cargf(called_cargf_address());
+  whole_fenv_runs = fenv_functions_run();
+  if (!whole_fenv_runs)
+    std::printf(
+        "note: fegetround or fesetenv stops here with an illegal instruction (qemu-ppc 7.2 "
+        "rejects glibc's mffsl): each rounding mode is known by arithmetic alone, and the "
+        "environment restored with fesetround and fesetexceptflag\n");
   const bool flags_kept = arithmetic_raises_flags();
   if (!flags_can_be_set())
     std::printf(
