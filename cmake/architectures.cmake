@@ -281,7 +281,7 @@ cargf_target(powerpc
   CLANG_FLAGS -msecure-plt
   CLANG_WRONG_ABI "clang 14 passes a float complex by reference in r3, GCC (and so the C library and this library) in r3 and r4 (LLVM issue 56023)"
   FIGURE "21 (no tail call)"
-  RUNS "the same (qemu); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
+  RUNS "the same (qemu), the rounding mode read from arithmetic (qemu rejects glibc's `mffsl`); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
 
 cargf_target(ppc64
   TRIPLET powerpc64-linux-gnu  MULTIARCH powerpc64-linux-gnu  PROCESSOR ppc64  EMULATOR qemu-ppc64
