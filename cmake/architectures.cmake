@@ -9,9 +9,25 @@
 #   MULTIARCH     its Debian multiarch directory, where its libraries install under /usr
 #   PROCESSOR     CMAKE_SYSTEM_PROCESSOR for it
 #   EMULATOR      the command that runs its programs here; "-" where they run natively
+#   NOT_RUN       why nothing here can run its programs, if nothing can: they are built and
+#                 checked with its binutils, and each test that would run one says why not
+#   NOT_BUILT     why the C++ test programs cannot be built for it, if they cannot (no C++
+#                 library for its C library here): each test says why not
+#   C_LIBRARY     the C library its programs link with (default glibc); Debian packages are
+#                 made only with Debian's, and where the C library defines a cargf of its own
+#                 and its users link whole programs statically (musl), the binary check links
+#                 the example so and reads the link map
+#   BY_PROCESSOR  whether, where the compiler names no multiarch directory, its processor alone
+#                 identifies it (default yes; no where it shares the processor of another)
+#   POINTER_BYTES where given, the size of its pointers, which that identification requires too
+#   PRESET        the shape of its presets: cross (the default: Debian's cross toolchain, its
+#                 packages) or native-toolchain (TOOLCHAIN on this machine, no Debian packages)
+#   TOOLCHAIN     the toolchain file, in cmake/toolchains, of a native-toolchain target
 #   DESCRIPTION   what it is, for the presets
 #   ARRIVES       how a float complex reaches cargf there, for the documentation
-#   HOOK          the profiler hook that its -pg instrumentation calls
+#   HOOK          the profiler hook that its -pg instrumentation calls ("-": none)
+#   NO_PROFILER   why there is no profiling archive, where the C library has no profiler hook:
+#                 configure leaves it out, and stops if CARGF_PROFILING=ON asks for it
 #   HOOK_STAND_IN the stand-in hook, in tests/stand_ins: assembly where the instrumentation
 #                 calls the hook before the function saves anything, C++ where the compiler
 #                 calls it as an ordinary function (the default)
@@ -23,6 +39,16 @@
 #                 why the portable form breaks the contract there, if it does
 #   PROFILING_FLAGS
 #                 compile flags that the profiling archive needs there besides -pg
+#   PROFILING_DATA
+#                 data sections that its -pg code adds to the profiling archive, as
+#                 SECTION=SIZE (readelf's hexadecimal), which nothing references
+#   STATUS_FLAGS  compile flags that the status test needs there, so that its own arithmetic
+#                 follows the rounding mode set, as the C library's does
+#   NEEDED        the shared library's NEEDED entries: what gives atan2f (default libm.so.6)
+#   PROGRAM_NEEDED
+#                 what a C program linked with an archive and -lm needs (default libc.so.6
+#                 libm.so.6)
+#   LIBC_PACKAGE  the Debian package of its C library, which libcargf1 depends on (default libc6)
 #   RELRO         whether GNU ld gives the shared library a RELRO segment there (default yes)
 #   WRITABLE_CODE how many of the shared library's segments are writable and executable
 #                 (default 0): only the one holding a PLT that the dynamic loader writes
@@ -45,19 +71,25 @@
 #   CLANG_WRONG_ABI
 #                 why clang passes a float complex otherwise than the target's GCC, where it
 #                 is known to (default none): its programs are built and linked, not run
+#   RELOCATION    extended regular expression of the relocation types that objdump prints in
+#                 the object's code (default R_[A-Z0-9_]+)
 #   FIGURE        the instruction figure, for the documentation
 #   RUNS          what runs there, for the documentation
 
-set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR DESCRIPTION ARRIVES HOOK HOOK_STAND_IN
-  PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING ALLOWED LAST DELAY_SLOT CODE_NAMES
-  FUNCTION_DESCRIPTORS CLANG_FLAGS CLANG_WRONG_ABI FIGURE RUNS)
+set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN NOT_BUILT C_LIBRARY BY_PROCESSOR
+  POINTER_BYTES PRESET TOOLCHAIN DESCRIPTION ARRIVES HOOK NO_PROFILER HOOK_STAND_IN
+  PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED
+  PROGRAM_NEEDED LIBC_PACKAGE RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING
+  ALLOWED LAST DELAY_SLOT CODE_NAMES FUNCTION_DESCRIPTORS CLANG_FLAGS CLANG_WRONG_ABI RELOCATION
+  FIGURE RUNS)
 
 # The table is read by the toolchain file too, and then again: it starts afresh each time.
 set(cargf_targets "")
 
 # cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
 function(cargf_target name)
-  set(lists PROTECTION_FLAGS PROFILING_FLAGS HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES CLANG_FLAGS)
+  set(lists PROTECTION_FLAGS PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED PROGRAM_NEEDED
+    HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES CLANG_FLAGS)
   list(REMOVE_ITEM cargf_target_keys ${lists})
   cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
   if(fact_UNPARSED_ARGUMENTS)
@@ -65,13 +97,17 @@ function(cargf_target name)
   endif()
   # The defaults, for facts that most targets share.
   set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes WRITABLE_CODE 0 LANDING "^$" DELAY_SLOT no
-    EMULATOR -  FUNCTION_DESCRIPTORS no)
+    EMULATOR - FUNCTION_DESCRIPTORS no C_LIBRARY glibc BY_PROCESSOR yes PRESET cross
+    NEEDED libm.so.6 LIBC_PACKAGE libc6 RELOCATION "R_[A-Z0-9_]+")
   while(defaults)
     list(POP_FRONT defaults key value)
     if(NOT DEFINED fact_${key})
       set(fact_${key} "${value}")
     endif()
   endwhile()
+  if(NOT DEFINED fact_PROGRAM_NEEDED)
+    set(fact_PROGRAM_NEEDED libc.so.6 libm.so.6)
+  endif()
   foreach(key IN LISTS cargf_target_keys lists)
     set(cargf_target_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
   endforeach()
@@ -79,7 +115,7 @@ function(cargf_target name)
 endfunction()
 
 cargf_target(amd64
-  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-gnu  PROCESSOR x86_64
+  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-gnu  PROCESSOR x86_64  POINTER_BYTES 8
   DESCRIPTION "64-bit x86, natively"
   ARRIVES "packed in `xmm0`"
   HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
@@ -298,9 +334,94 @@ cargf_target(ppc64
   CODE_NAMES .toc
   FIGURE "18 (no tail call)"
   RUNS "the same (qemu)")
+# Static programs crash in qemu-alpha 7.2: the test programs link the C library dynamically,
+# as they do everywhere.
+cargf_target(alpha
+  TRIPLET alpha-linux-gnu  MULTIARCH alpha-linux-gnu  PROCESSOR alpha  EMULATOR qemu-alpha
+  DESCRIPTION "DEC Alpha"
+  ARRIVES "`$f16`, `$f17`"
+  HOOK _mcount
+  # The -pg call comes right after cargf sets up its $gp, before anything is saved, and $27
+  # still holds cargf's address, not the hook's: a C++ hook would load the wrong $gp.
+  HOOK_STAND_IN stand_in_hook_alpha.S
+  # GCC encodes round-to-nearest in each instruction unless told to read the mode from the
+  # control register, as the C library's atan2f does; the library itself does no arithmetic.
+  STATUS_FLAGS -mfp-rounding-mode=d
+  # Alpha's C library carries a minor number of its own, and a package name to match.
+  NEEDED libm.so.6.1  PROGRAM_NEEDED libc.so.6.1 libm.so.6.1  LIBC_PACKAGE libc6.1
+  # the parts in $f16 and $f17; GCC makes no tail jump to another module's function, whose $gp
+  # may differ: so $gp from $t12, a frame for $ra, the call, $gp again and the return.
+  # objdump names Alpha's relocations without R_ALPHA_; GPDISP and LITUSE name .text, where
+  # the instruction paired with theirs lies.
+  BUDGET 14  LAST [=[^ret$]=]
+  ALLOWED [=[^ldah gp,[0-9]+\((t12|ra)\)$|^lda gp,-?[0-9]+\(gp\)$|^lda sp,-?16\(sp\)$|^stq ra,0\(sp\)$|^ldq ra,0\(sp\)$|^fmov \$f1[067],\$f1[067]$|^ldq t12,-?[0-9]+\(gp\)$|^jsr ra,\(t12\),|^ret$]=]
+  RELOCATION [=[(GPDISP|ELF_LITERAL|LITUSE|HINT)]=]  CODE_NAMES .text
+  FIGURE "14 (no tail call)"
+  RUNS "the same (qemu); clang++ not tried (no Alpha target)")
+
+cargf_target(sh4
+  TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4
+  NOT_RUN "qemu-sh4 7.2 cannot run glibc programs here (static ones spin in __libc_start_main, dynamic ones crash in ld.so)"
+  DESCRIPTION "SuperH SH-4, little-endian"
+  ARRIVES "`fr4`, `fr5`"
+  HOOK mcount
+  # The -pg call comes first thing, before the function saves pr or its arguments.
+  HOOK_STAND_IN stand_in_hook_sh4.S
+  # GCC's SH -pg code adds a 4-byte word of .data to each function (.LP0, for an older mcount),
+  # which nothing references.
+  PROFILING_DATA .data=000004
+  # SuperH code names its GOT by _GLOBAL_OFFSET_TABLE_, which the linker defines.
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts in fr4 and fr5, already where atan2f takes them; the SH port has no -fno-plt:
+  # atan2f through its PLT entry, which needs the GOT in r12, so a frame for r12 and pr, the
+  # call (pc-relative, from the literal pool) and the return. The literal pool that follows
+  # holds the offsets, and its relocations name atan2f and the GOT.
+  BUDGET 11  LAST [=[^rts$]=]  DELAY_SLOT yes
+  ALLOWED [=[^mov\.l [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r(1|12)( ! .*)?$|^mova [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r0$|^mov\.l r12,@-r15$|^sts\.l pr,@-r15$|^add r0,r12$|^bsrf r1$|^nop$|^lds\.l @r15\+,pr$|^rts$|^mov\.l @r15\+,r12$]=]
+  CODE_NAMES _GLOBAL_OFFSET_TABLE_
+  FIGURE "11 (no tail call)"
+  RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
+
+# amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
+cargf_target(x32
+  TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  PROCESSOR x86_64  BY_PROCESSOR no
+  POINTER_BYTES 4
+  NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
+  DESCRIPTION "64-bit x86 with 32-bit pointers (x32)"
+  ARRIVES "packed in `xmm0`, as on amd64"
+  HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
+  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # amd64's: the parts packed in xmm0; atan2f's address in the GOT, whose entries are 8 bytes
+  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
+  CODE_NAMES _GLOBAL_OFFSET_TABLE_
+  FIGURE "3 + `endbr64`"
+  RUNS "built and checked, not run (this kernel runs no x32 programs)")
+
+# amd64 with musl's C library instead of glibc (Debian: musl-tools), on this machine: the
+# x86-64 binutils (its TRIPLET's), musl-gcc for C and g++ with musl-gcc's specs for the
+# library; known by the directory of musl's libraries, never by the processor.
+cargf_target(musl
+  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-musl  PROCESSOR x86_64  BY_PROCESSOR no
+  C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake
+  NOT_BUILT "no C++ library for musl here (musl-tools gives C alone), and the test programs are C++"
+  DESCRIPTION "64-bit x86 with musl's C library"
+  ARRIVES "packed in `xmm0`, as on amd64"
+  HOOK -  NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o"
+  # musl's libm is empty: its libc gives atan2f, and everything else.
+  NEEDED libc.so  PROGRAM_NEEDED libc.so
+  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
+  CODE_NAMES _GLOBAL_OFFSET_TABLE_
+  FIGURE "3 + `endbr64`"
+  RUNS "the binary and budget checks, the example linked fully static and run; no test program (no C++ library for musl here), no Debian packages")
 
 # cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
-# caller's scope, with PREFIX_emulator as a command list (empty where programs run natively).
+# caller's scope, with PREFIX_emulator as a command list (empty where programs run natively)
+# and PREFIX_hook empty where the C library has none.
 function(cargf_architecture_facts name prefix)
   if(NOT name IN_LIST cargf_targets)
     message(FATAL_ERROR "cargf: unknown target '${name}'; known: ${cargf_targets}")
@@ -315,19 +436,31 @@ function(cargf_architecture_facts name prefix)
   endif()
   separate_arguments(emulator UNIX_COMMAND "${emulator}")
   set(${prefix}_emulator "${emulator}" PARENT_SCOPE)
+  if(cargf_target_${name}_HOOK STREQUAL "-")
+    set(${prefix}_hook "" PARENT_SCOPE)
+  endif()
 endfunction()
 
-# cargf_architecture_of(MULTIARCH PROCESSOR OUT): the target whose multiarch directory is
-# MULTIARCH; failing that (a system without multiarch), the one target whose processor is
-# PROCESSOR; failing that, empty.
-function(cargf_architecture_of multiarch processor out)
+# cargf_architecture_of(MULTIARCHS PROCESSOR POINTER_BYTES OUT): the target whose multiarch
+# directory is the first of MULTIARCHS (the compiler's, then the last names of its library
+# directories: CMake knows it only for GNU triplets) that one is; failing that (a system
+# without multiarch), the one target that its processor identifies (BY_PROCESSOR) whose
+# processor is PROCESSOR and whose pointers, where it says, are POINTER_BYTES long; failing
+# that, empty.
+function(cargf_architecture_of multiarchs processor pointer_bytes out)
+  foreach(multiarch IN LISTS multiarchs)
+    foreach(name IN LISTS cargf_targets)
+      if(cargf_target_${name}_MULTIARCH STREQUAL multiarch)
+        set(${out} ${name} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
   set(by_processor "")
   foreach(name IN LISTS cargf_targets)
-    if(cargf_target_${name}_MULTIARCH STREQUAL multiarch)
-      set(${out} ${name} PARENT_SCOPE)
-      return()
-    endif()
-    if(cargf_target_${name}_PROCESSOR STREQUAL processor)
+    set(bytes "${cargf_target_${name}_POINTER_BYTES}")
+    if(cargf_target_${name}_PROCESSOR STREQUAL processor AND cargf_target_${name}_BY_PROCESSOR
+       AND (bytes STREQUAL "" OR bytes STREQUAL pointer_bytes))
       list(APPEND by_processor ${name})
     endif()
   endforeach()

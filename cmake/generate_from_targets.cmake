@@ -11,8 +11,10 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/cmake/architectures.cmake)
 
-# The presets of one cross target NAME: configure, build, package, test, and the workflow
-# of all four, which `cmake --workflow --preset NAME` runs.
+# The presets of one target NAME: configure, build, package, test, and the workflow of all
+# four, which `cmake --workflow --preset NAME` runs. A native-toolchain target (PRESET) is
+# configured with its own toolchain file (TOOLCHAIN), for this machine, and makes no Debian
+# packages: configure, build and test.
 set(configure "")
 set(build "")
 set(test "")
@@ -22,7 +24,17 @@ foreach(name IN LISTS cargf_targets)
   if(cargf_target_${name}_EMULATOR STREQUAL "-" AND name STREQUAL "amd64")
     continue()  # the machine's own: the default preset
   endif()
-  string(APPEND configure "
+  set(shape "${cargf_target_${name}_PRESET}")
+  if(shape STREQUAL "native-toolchain")
+    string(APPEND configure "
+    {
+      \"name\": \"${name}\",
+      \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: its own toolchain on this machine, tests as cmake/architectures.cmake says\",
+      \"inherits\": \"native-toolchain\",
+      \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${cargf_target_${name}_TOOLCHAIN}\"
+    },")
+  elseif(shape STREQUAL "cross")
+    string(APPEND configure "
     {
       \"name\": \"${name}\",
       \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: cross build, tests as cmake/architectures.cmake says\",
@@ -31,6 +43,9 @@ foreach(name IN LISTS cargf_targets)
         \"CARGF_TARGET\": \"${name}\"
       }
     },")
+  else()
+    message(FATAL_ERROR "target ${name}: PRESET is cross or native-toolchain, not '${shape}'")
+  endif()
   string(APPEND build "
     {
       \"name\": \"${name}\",
@@ -42,19 +57,23 @@ foreach(name IN LISTS cargf_targets)
       \"inherits\": \"cross\",
       \"configurePreset\": \"${name}\"
     },")
-  string(APPEND package "
+  set(package_step "")
+  if(shape STREQUAL "cross")
+    string(APPEND package "
     {
       \"name\": \"${name}\",
       \"configurePreset\": \"${name}\",
       \"generators\": [\"DEB\"]
     },")
+    set(package_step "
+        {\"type\": \"package\", \"name\": \"${name}\"},")
+  endif()
   string(APPEND workflow "
     {
       \"name\": \"${name}\",
       \"steps\": [
         {\"type\": \"configure\", \"name\": \"${name}\"},
-        {\"type\": \"build\", \"name\": \"${name}\"},
-        {\"type\": \"package\", \"name\": \"${name}\"},
+        {\"type\": \"build\", \"name\": \"${name}\"},${package_step}
         {\"type\": \"test\", \"name\": \"${name}\"}
       ]
     },")
@@ -75,6 +94,18 @@ set(presets "{
       \"cacheVariables\": {
         \"CMAKE_BUILD_TYPE\": \"Release\",
         \"CMAKE_INSTALL_PREFIX\": \"/usr\",
+        \"CMAKE_COMPILE_WARNING_AS_ERROR\": \"ON\"
+      }
+    },
+    {
+      \"name\": \"native-toolchain\",
+      \"hidden\": true,
+      \"displayName\": \"Build with the target's own toolchain file on this machine, its tests run here\",
+      \"generator\": \"Ninja\",
+      \"binaryDir\": \"\${sourceDir}/build/\${presetName}\",
+      \"cacheVariables\": {
+        \"CMAKE_BUILD_TYPE\": \"Release\",
+        \"CMAKE_INSTALL_PREFIX\": \"\${sourceDir}/install/\${presetName}\",
         \"CMAKE_COMPILE_WARNING_AS_ERROR\": \"ON\"
       }
     },${configure}

@@ -10,6 +10,11 @@
 # The Debian revision of this version's packages: here, and nowhere else.
 set(cargf_debian_revision 1)
 set(cargf_debian_version ${PROJECT_VERSION}-${cargf_debian_revision})
+# The package of the target's C library (libc6; libc6.1 on alpha), which both depend on.
+set(cargf_debian_libc libc6)
+if(cargf_target_libc_package)
+  set(cargf_debian_libc ${cargf_target_libc_package})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cargf)
@@ -77,7 +82,7 @@ install(FILES ${PROJECT_BINARY_DIR}/debian/libcargf1.lintian-overrides
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libcargf-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libc6-dev | libc-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${cargf_debian_libc}-dev | libc-dev")
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "single-precision complex argument cargf - development files

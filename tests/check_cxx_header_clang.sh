@@ -12,9 +12,12 @@
 #
 # usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
 # environment: FACTS (the target's, as a shell file: clang_flags, clang_wrong_abi), RUN (how
-# to run a target program here, or empty)
+# to run a target program here, or empty), NOT_RUN (why no program of the target's can run
+# here: it is built and linked, then skipped), NOT_BUILT (why no C++ program can be built for
+# it: skipped)
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 source "${FACTS:?}"
+[[ -z ${NOT_BUILT:-} ]] || skip "not run: $NOT_BUILT"
 
 triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
 read -r -a run <<<"${RUN:-}"
@@ -76,6 +79,7 @@ expect "the C++ header test, built by clang++ for $triplet, is linked" \
   "$([[ -x $scratch/cxx_header ]] && echo yes)" "yes"
 [[ $run_test == yes ]] || finish
 
+[[ -z ${NOT_RUN:-} ]] || skip "built and linked by clang++ for $triplet; not run: $NOT_RUN"
 status=0
 "${run[@]}" "$scratch/cxx_header" || status=$?
 expect "the C++ header test, built by clang++ for $triplet, exits" "$status" "0"

@@ -3,6 +3,7 @@
 // of the complex argument and a grid of special and boundary values, each bit for bit
 // against the platform's atan2f, and proof that every call reached this library's cargf.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include "bit_calls.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr std::uint32_t plus_pi = 0x40490fdb, plus_3pi_4 = 0x4016cbe4, plus_pi_2 = 0x3fc90fdb,
                         plus_pi_4 = 0x3f490fdb;
+
+// musl's atan2f answers (+inf, 1) one ulp below the float nearest pi/2 (and (-inf, -1) at
+// it): the row holds cargf to what the platform's atan2f gives there, and says so.
+#if CARGF_TEST_MUSL
+constexpr std::uint32_t plus_pi_2_of_1_inf = 0x3fc90fda;
+#else
+constexpr std::uint32_t plus_pi_2_of_1_inf = plus_pi_2;
+#endif
 
 struct edge_case {
   const char *name;
@@ -39,7 +48,7 @@ constexpr edge_case edge_cases[] = {
     {"+inf-0i gives -0", 0x7f800000, 0x80000000, sign_bit},
     {"-inf+1i gives +pi", 0xff800000, 0x3f800000, plus_pi},
     {"-inf-0i gives -pi", 0xff800000, 0x80000000, sign_bit | plus_pi},
-    {"1+inf i gives pi/2", 0x3f800000, 0x7f800000, plus_pi_2},
+    {"1+inf i gives pi/2", 0x3f800000, 0x7f800000, plus_pi_2_of_1_inf},
     {"-1-inf i gives -pi/2", 0xbf800000, 0xff800000, sign_bit | plus_pi_2},
     {"+inf+inf i gives pi/4", 0x7f800000, 0x7f800000, plus_pi_4},
     {"+inf-inf i gives -pi/4", 0x7f800000, 0xff800000, sign_bit | plus_pi_4},
@@ -92,6 +101,9 @@ void check_calls_reached_the_linker() {
 
 int main() {
   require_own_cargf(linked_cargf_address());
+  if (plus_pi_2_of_1_inf != plus_pi_2)
+    std::printf("note: 1+inf i: expecting 0x%08x, as musl's atan2f gives, not 0x%08x\n",
+                plus_pi_2_of_1_inf, plus_pi_2);
   check_edge_cases();
   check_grid();
   check_calls_reached_the_linker();

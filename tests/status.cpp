@@ -5,6 +5,7 @@
 // mode that the platform really honours.
 #include <cerrno>
 #include <cfenv>
+#include <cmath>
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
@@ -155,15 +156,24 @@ bool flags_can_be_set() {
   return std::fetestexcept(FE_INEXACT) != 0;
 }
 
-// Whether the platform's arithmetic raises status flags at all: soft-float arithmetic, and
-// the math library built on it, raise none (though feraiseexcept may still set them).
-bool arithmetic_raises_flags() {
+// The flags that the platform's arithmetic can raise: soft-float arithmetic, and the math
+// library built on it, raise none (though feraiseexcept may still set them); Alpha raises
+// inexact only from instructions built to (-mieee-with-inexact), and its libm raises it from
+// none, but the others all the same, as an invalid operation shows.
+int arithmetic_raises() {
   fenv_guard guard;
   std::feclearexcept(FE_ALL_EXCEPT);
-  // Kept, so that the compiler cannot drop the division whose result nothing else reads.
-  volatile std::uint32_t kept = divided(1.0f);
-  static_cast<void>(kept);
-  return std::fetestexcept(FE_INEXACT) != 0;
+  // Each result kept, so that the compiler cannot drop the operation whose result nothing
+  // else reads.
+  volatile std::uint32_t third = divided(1.0f);
+  static_cast<void>(third);
+  const bool inexact = std::fetestexcept(FE_INEXACT) != 0;
+  volatile float zero = 0.0f;
+  volatile float nan = zero / zero;
+  static_cast<void>(nan);
+  const bool invalid = std::fetestexcept(FE_INVALID) != 0;
+  if (inexact) return FE_ALL_EXCEPT;
+  return invalid ? FE_ALL_EXCEPT & ~FE_INEXACT : 0;
 }
 
 struct status {
@@ -189,7 +199,8 @@ status after(Call call, bool dirty) {
   return {r, std::fetestexcept(FE_ALL_EXCEPT), errno};
 }
 
-void check_parity(const rounding_mode &m, bool flags_kept) {
+// flags_kept: the flags that a row can show raised (arithmetic_raises).
+void check_parity(const rounding_mode &m, int flags_kept) {
   for (const status_case &c : status_cases) {
     for (bool dirty : {false, true}) {
       const char *from = dirty ? "flags and errno set" : "clean start";
@@ -203,12 +214,14 @@ void check_parity(const rounding_mode &m, bool flags_kept) {
             m.name, from, got.error, want.error);
       // Each row proves something only if atan2f really does what the row says it does.
       if (dirty || m.mode != FE_TONEAREST) continue;
-      check(want.error == c.atan2f_errno, "%s: atan2f left errno %d, expected %d", c.name,
-            want.error, c.atan2f_errno);
-      if (flags_kept)
-        check((want.flags & c.atan2f_raises) == c.atan2f_raises,
-              "%s: atan2f raised 0x%x, expected at least 0x%x", c.name, want.flags,
-              c.atan2f_raises);
+      // A math library that reports errors by flags alone (math_errhandling; musl's) writes no
+      // errno.
+      const int expected_errno = (math_errhandling & MATH_ERRNO) != 0 ? c.atan2f_errno : 0;
+      check(want.error == expected_errno, "%s: atan2f left errno %d, expected %d", c.name,
+            want.error, expected_errno);
+      const int expected = c.atan2f_raises & flags_kept;
+      check((want.flags & expected) == expected, "%s: atan2f raised 0x%x, expected at least 0x%x",
+            c.name, want.flags, expected);
     }
   }
 }
@@ -223,7 +236,11 @@ int main() {
         "note: fegetround or fesetenv stops here with an illegal instruction (qemu-ppc 7.2 "
         "rejects glibc's mffsl): each rounding mode is known by arithmetic alone, and the "
         "environment restored with fesetround and fesetexceptflag\n");
-  const bool flags_kept = arithmetic_raises_flags();
+  const int flags_kept = arithmetic_raises();
+  if ((math_errhandling & MATH_ERRNO) == 0)
+    std::printf(
+        "note: the math library reports errors by flags alone (math_errhandling): no row "
+        "expects errno written, and cargf must leave it as atan2f does\n");
   if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "
@@ -232,6 +249,10 @@ int main() {
     std::printf(
         "note: arithmetic raises no floating-point status flags here (soft-float): flags are "
         "compared, but no row can show one raised\n");
+  else if ((flags_kept & FE_INEXACT) == 0)
+    std::printf(
+        "note: arithmetic raises no inexact here (Alpha without -mieee-with-inexact): flags are "
+        "compared, but no row can show inexact raised\n");
   for (const rounding_mode &m : rounding_modes) {
     fenv_guard guard;  // every mode starts from, and leaves, the program's own environment
     if (!honoured(m)) {

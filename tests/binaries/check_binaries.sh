@@ -3,21 +3,31 @@
 # Checks the built libraries themselves, with the target's own binutils: each defines cargf
 # and no other global symbol and needs only atan2f (and the profiler hook, in the profiling
 # archive); none holds data; the shared library exports cargf under its own version, is
-# hardened and needs only libm; every object carries the architecture's control-flow
-# protection marks; and a C program links each archive with nothing but -lm, and runs.
+# hardened and needs only what gives atan2f; every object carries the architecture's
+# control-flow protection marks; and a C program links each archive with nothing but -lm,
+# and runs (where a program of the target's can run here; where its C library defines a
+# cargf of its own and its users link statically, linked fully static too).
 #
 # usage: check_binaries.sh LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
+#   (LIBCARGF_P_A is "-" where the build has no profiling archive)
 # environment: FACTS (the target's, as a shell file), NM, READELF (the target's), RUN (how to
-# run a target program here, or empty)
+# run a target program here, or empty), NOT_RUN (why no program of the target's can run here,
+# or empty: the example is then linked and checked, not run)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
 # The symbols that the compiler or the linker adds (helpers_defined, helpers_needed), the
-# hook, the RELRO and protection expected, whether functions are named by descriptors: the
-# target's facts.
+# hook, the RELRO, protection, NEEDED entries and data of the -pg code expected, whether
+# functions are named by descriptors: the target's facts.
 source "${FACTS:?}"
+archives=("$static") libraries=("$shared" "$static")
+if [[ $profiling != - ]]; then
+  archives+=("$profiling") libraries+=("$profiling")
+else
+  echo "note: no profiling archive here: ${no_profiler[*]}"
+fi
 
 without() {  # without LINES NAME...: the lines of LINES that are none of the NAMEs
   local lines=$1
@@ -42,10 +52,10 @@ capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$s
 # CARGF_1.0 is the version definition's own symbol.
 expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
 expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
-expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
+[[ $profiling == - ]] || expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
 expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
-expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
+[[ $profiling == - ]] || expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
   "$(words "$(sort <<<"atan2f
 ${hook[*]}")")"
 
@@ -64,7 +74,7 @@ if [[ ${function_descriptors[*]} == yes ]]; then
 fi
 
 # A helper that is defined must be hidden, so that no program can bind to it.
-for library in "$static" "$profiling"; do
+for library in "${archives[@]}"; do
   capture symbols "$READELF" -sW "$library"
   for helper in "${helpers_defined[@]}"; do
     visible=$(awk -v h="$helper" '$8 == h && $5 == "GLOBAL" && $6 != "HIDDEN"' <<<"$symbols")
@@ -72,19 +82,23 @@ for library in "$static" "$profiling"; do
   done
 done
 
-# Every data section is empty or absent (small-data sections included).
-for library in "$shared" "$static" "$profiling"; do
+# Every data section is empty or absent (small-data sections included), but what the
+# target's -pg code adds to the profiling archive (profiling_data), at its size.
+for library in "${libraries[@]}"; do
   capture sections "$READELF" -SW "$library"
   data=$(sed 's/^ *\[ *[0-9]*\] *//' <<<"$sections" |
-    awk '$1 ~ /^\.(data|bss|rodata|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 }')
-  expect "$(basename "$library"): non-empty data sections" "$(words "$data")" ""
+    awk '$1 ~ /^\.(data|bss|rodata|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 "=" $5 }')
+  allowed_data=""
+  [[ $library == "$profiling" ]] && allowed_data=$(words "$(printf '%s\n' "${profiling_data[@]}" | sort)")
+  expect "$(basename "$library"): non-empty data sections" "$(words "$(sort <<<"$data")")" "$allowed_data"
 done
 
 capture dynamic "$READELF" -dW "$shared"
 capture headers "$READELF" -lW "$shared"
 expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
-# atan2f is all the library needs, and libm gives it; libc gives it nothing.
-expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "libm.so.6"
+# atan2f is all the library needs, and what gives it is all it names (needed): libm, but for
+# musl, whose libm is empty.
+expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "${needed[*]}"
 expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
 expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
 expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
@@ -99,7 +113,7 @@ expect "shared library: writable and executable segments" \
 # Control-flow protection: the property notes that a hardened program needs of every object.
 protection=${protection[*]}
 if [[ -n $protection ]]; then
-  for library in "$shared" "$static" "$profiling"; do
+  for library in "${libraries[@]}"; do
     capture notes "$READELF" -nW "$library"
     marked=$(lines_matching "Properties: $protection\$" "$notes" | wc -l)
     # An archive has one note per object; each of these holds one object.
@@ -111,7 +125,7 @@ fi
 mkdir -p "$scratch"
 cargf_kind=T
 [[ ${function_descriptors[*]} == yes ]] && cargf_kind=D
-for archive in "$static" "$profiling"; do
+for archive in "${archives[@]}"; do
   program=$scratch/$(basename "$archive" .a)_example
   if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
     # The program holds this cargf, from the archive, before it may run: its code (T), or
@@ -119,15 +133,40 @@ for archive in "$static" "$profiling"; do
     capture program_symbols "$NM" "$program"
     [[ $(lines_matching " $cargf_kind cargf\$" "$program_symbols" | wc -l) == 1 ]] ||
       fail "$(basename "$archive"): the example holds no cargf of its own; not run"
-    status=0
-    "${run[@]}" "$program" >"$program.out" || status=$?
-    expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+    if [[ -n ${NOT_RUN:-} ]]; then
+      echo "note: $(basename "$archive"): example linked with -lm, not run: $NOT_RUN"
+    else
+      status=0
+      "${run[@]}" "$program" >"$program.out" || status=$?
+      expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+    fi
     capture program_dynamic "$READELF" -dW "$program"
     expect "$(basename "$archive"): example needs" \
-      "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" "libc.so.6 libm.so.6"
+      "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" \
+      "$(words "$(printf '%s\n' "${program_needed[@]}" | sort)")"
   else
     expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
   fi
 done
+
+# musl's users link whole programs statically, against its libc.a, which defines a cargf of
+# its own: the example so, whose link map must name this archive's definition, and only it.
+if [[ ${c_library[*]} == musl ]]; then
+  program=$scratch/cargf_example_fully_static
+  trace=$("$cc" -static -fno-builtin-cargf -o "$program" "$example" "$static" -lm -Wl,--trace-symbol=cargf 2>&1) ||
+    fail "the example does not link statically with $(basename "$static"): $trace"
+  expect "fully static example: cargf defined by" \
+    "$(sed -n 's/^.*ld: \(.*\): definition of cargf$/\1/p' <<<"$trace")" "$static(s_cargf.cpp.o)"
+  capture program_symbols "$NM" "$program"
+  expect "fully static example: cargf defined once" "$(lines_matching ' T cargf$' "$program_symbols" | wc -l)" "1"
+  capture program_headers "$READELF" -lW "$program"
+  expect "fully static example: no interpreter" "$(lines_matching 'INTERP' "$program_headers")" ""
+  status=0
+  "${run[@]}" "$program" >"$program.out" || status=$?
+  expect "fully static example exits" "$status" "0"
+  # No test program is built there: the example's values against what it shows.
+  expect "fully static example prints what the example shows" "$(cat "$program.out")" \
+    "$(cat "${example%.c}.expected")"
+fi
 
 finish

@@ -9,14 +9,15 @@
 #
 # usage: check_instruction_budget.sh LIBRARY...
 # environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
-# delay_slot, code_names, function_descriptors), OBJDUMP, and where functions are named by
-# descriptors NM and READELF (the target's)
+# delay_slot, code_names, relocation, function_descriptors), OBJDUMP, and where functions are
+# named by descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 : "${OBJDUMP:?}"
 source "${FACTS:?}"
 [[ -n ${budget[*]} ]] || fail "no instruction budget for target $target"
 landing=${landing[*]} allowed=${allowed[*]} last=${last[*]} delay_slot=${delay_slot[*]}
+relocation=${relocation[*]}
 descriptors=${function_descriptors[*]}
 
 # Where functions are named by descriptors (ELFv1), cargf is one in .opd, whose first
@@ -59,12 +60,14 @@ for library in "$@"; do
   count=0 pads=0 ended=no problems=0 symbols=""
   while IFS= read -r line; do
     # A relocation of an object, on a line of its own: note the symbol it names, if any.
-    if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+R_[A-Z0-9_]+[[:space:]]+([^+[:space:]-]+) ]]; then
-      [[ ${BASH_REMATCH[1]} == '*ABS*' ]] || symbols+="${BASH_REMATCH[1]}"$'\n'
+    if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+$relocation[[:space:]]+([^+[:space:]-]+) ]]; then
+      symbol=${BASH_REMATCH[-1]}  # the last group: the relocation's pattern may hold its own
+      [[ $symbol == '*ABS*' ]] || symbols+="$symbol"$'\n'
       continue
     fi
     [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+(.*)$ ]] || continue
-    [[ $ended == yes ]] && break
+    # Past the end, only the relocations of its literal pool, if it has one (sh4), count.
+    [[ $ended == yes ]] && continue
     # "mnemonic operands", without the comment that objdump adds, spaces made single.
     instruction=$(sed -E 's/[[:space:]][#@][[:space:]].*//; s/[[:space:]]+/ /g; s/ $//' <<<"${BASH_REMATCH[1]}")
     if [[ $instruction =~ $landing ]]; then

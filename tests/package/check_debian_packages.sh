@@ -73,10 +73,12 @@ contents)
   expect "libcargf1: section" "$(field "$runtime" Section)" "libs"
   expect "libcargf-dev: section" "$(field "$development" Section)" "libdevel"
   depends=$(field "$runtime" Depends)
-  expect "libcargf1 depends on libc6 of a version: $depends" \
-    "$([[ $depends =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] && echo yes)" "yes"
+  # The C library's package by the target's name for it (libc6; libc6.1 on alpha).
+  libc=${libc_package[*]}
+  expect "libcargf1 depends on $libc of a version: $depends" \
+    "$([[ $depends =~ ^${libc//./\\.}\ \(\>=\ [0-9.]+\)$ ]] && echo yes)" "yes"
   expect "libcargf-dev: depends" "$(field "$development" Depends)" \
-    "libcargf1 (= $version-$revision), libc6-dev | libc-dev"
+    "libcargf1 (= $version-$revision), $libc-dev | libc-dev"
   capture shlibs dpkg-deb -I "$runtime" shlibs
   expect "libcargf1: shlibs" "$shlibs" "libcargf 1 libcargf1 (>= $version-$revision)"
   capture triggers dpkg-deb -I "$runtime" triggers
