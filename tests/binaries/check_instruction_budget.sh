@@ -60,7 +60,7 @@ for library in "$@"; do
   count=0 pads=0 ended=no problems=0 symbols=""
   while IFS= read -r line; do
     # A relocation of an object, on a line of its own: note the symbol it names, if any.
-    if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+$relocation[[:space:]]+([^+[:space:]-]+) ]]; then
+    if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+${relocation}[[:space:]]+([^+[:space:]-]+) ]]; then
       symbol=${BASH_REMATCH[-1]}  # the last group: the relocation's pattern may hold its own
       [[ $symbol == '*ABS*' ]] || symbols+="$symbol"$'\n'
       continue
