@@ -7,11 +7,11 @@
 # environment: FACTS (the target's, as a shell file)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-source_dir=$1 toolchain=$2 scratch=$3
+source_dir=$1 toolchain_file=$2 scratch=$3
 source "${FACTS:?}"
 rm -rf "$scratch"
 status=0
-output=$(cmake -S "$source_dir" -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+output=$(cmake -S "$source_dir" -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
   -DCARGF_TARGET="$target" -DCARGF_PORTABLE=ON -DBUILD_TESTING=OFF -DCARGF_INSTALL=OFF 2>&1) || status=$?
 expect "configure with CARGF_PORTABLE=ON on $target fails" "$([[ $status != 0 ]] && echo yes)" "yes"
 # CMake wraps its messages: matched with the white space folded.
