@@ -11,8 +11,11 @@
 #   EMULATOR      the command that runs its programs here; "-" where they run natively
 #   NOT_RUN       why nothing here can run its programs, if nothing can: they are built and
 #                 checked with its binutils, and each test that would run one says why not
-#   NOT_BUILT     why the C++ test programs cannot be built for it, if they cannot (no C++
-#                 library for its C library here): each test says why not
+#   CXX_HEADERS_ONLY
+#                 why no C++ library links with its C library here, if none does: the test
+#                 programs then take only the header-only parts of the C++ library, with the
+#                 toolchain's CARGF_CXX_HEADERS_FLAGS, and link as C programs; the tests that
+#                 need the C++ library itself say why they are not built
 #   C_LIBRARY     the C library its programs link with (default glibc); Debian packages are
 #                 made only with Debian's, and where the C library defines a cargf of its own
 #                 and its users link whole programs statically (musl), the binary check links
@@ -76,7 +79,7 @@
 #   FIGURE        the instruction figure, for the documentation
 #   RUNS          what runs there, for the documentation
 
-set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN NOT_BUILT C_LIBRARY BY_PROCESSOR
+set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEADERS_ONLY C_LIBRARY BY_PROCESSOR
   POINTER_BYTES PRESET TOOLCHAIN DESCRIPTION ARRIVES HOOK NO_PROFILER HOOK_STAND_IN
   PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED
   PROGRAM_NEEDED LIBC_PACKAGE RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING
@@ -405,7 +408,7 @@ cargf_target(x32
 cargf_target(musl
   TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-musl  PROCESSOR x86_64  BY_PROCESSOR no
   C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake
-  NOT_BUILT "no C++ library for musl here (musl-tools gives C alone), and the test programs are C++"
+  CXX_HEADERS_ONLY "musl-tools gives C alone: there is no C++ library for musl here"
   DESCRIPTION "64-bit x86 with musl's C library"
   ARRIVES "packed in `xmm0`, as on amd64"
   HOOK -  NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o"
@@ -417,7 +420,7 @@ cargf_target(musl
   ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
   CODE_NAMES _GLOBAL_OFFSET_TABLE_
   FIGURE "3 + `endbr64`"
-  RUNS "the binary and budget checks, the example linked fully static and run; no test program (no C++ library for musl here), no Debian packages")
+  RUNS "everything natively but the C++ header test (no C++ library for musl here), the profiling archive (no hook) and Debian packages")
 
 # cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
 # caller's scope, with PREFIX_emulator as a command list (empty where programs run natively)

@@ -31,6 +31,12 @@ function(cargf_add_test_program name)
     POSITION_INDEPENDENT_CODE ON)
   # The library's own targets carry the consumer flags, as they do for its users.
   target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${CMAKE_DL_LIBS})
+  # Where only the C++ library's headers are to be had, the program takes those and links
+  # as a C program.
+  if(cargf_target_cxx_headers_only)
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CARGF_CXX_HEADERS_FLAGS}>)
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
+  endif()
   if(CARGF_SANITIZE AND NOT arg_MEASURED)
     # The library itself stays as shipped: it has no memory access or shared state to
     # check, and instrumenting it would add the calls that the binary checks forbid.

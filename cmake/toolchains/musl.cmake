@@ -24,3 +24,15 @@ set(CMAKE_C_COMPILER ${cargf_musl_gcc})
 find_program(cargf_musl_gxx NAMES x86_64-linux-gnu-g++ g++)
 set(CMAKE_CXX_COMPILER ${cargf_musl_gxx})
 set(CMAKE_CXX_FLAGS_INIT "-specs ${cargf_musl_specs}")
+
+# The test programs are C++ and may use the header-only parts of the system's libstdc++ (the
+# specs take every glibc header away, the C++ ones with them), with no exceptions or RTTI,
+# which would need its runtime; they link as C programs (cmake/test_programs.cmake).
+execute_process(COMMAND ${cargf_musl_gxx} -dumpversion OUTPUT_VARIABLE cargf_gxx_version
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+# (Each -isystem joined to its folder, since CMake folds repeated options into one.)
+set(CARGF_CXX_HEADERS_FLAGS
+  -isystem/usr/include/c++/${cargf_gxx_version}
+  -isystem/usr/include/x86_64-linux-gnu/c++/${cargf_gxx_version}
+  -include ${CMAKE_CURRENT_LIST_DIR}/musl_libstdcxx_headers.h
+  -fno-exceptions -fno-rtti)

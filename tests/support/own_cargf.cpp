@@ -16,8 +16,9 @@ void require_own_cargf(const void *bound) {
   }
   const char *name = where.dli_fname ? where.dli_fname : "?";
 #if CARGF_TEST_SHARED
-  const std::string_view path = name;
-  const std::string_view base = path.substr(path.rfind('/') + 1);
+  std::string_view base = name;  // the file's name, after its last '/'
+  if (const auto slash = base.rfind('/'); slash != std::string_view::npos)
+    base.remove_prefix(slash + 1);
   const bool own = base.starts_with("libcargf.so");
 #else
   const bool own = where.dli_fbase == program.dli_fbase;
