@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by every shell check here, as check.h is included by every C test:
+# Sourced by every shell check here, as check.hpp is included by every test program:
 #   expect DESCRIPTION GOT WANT   one check: counted, and on a mismatch reported with both
 #   fail MESSAGE                  the check cannot go on: report and stop, failed
 #   skip MESSAGE                  the check does not apply here: report and stop, skipped (77)
