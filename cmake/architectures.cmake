@@ -78,13 +78,45 @@
 #                 the object's code (default R_[A-Z0-9_]+)
 #   FIGURE        the instruction figure, for the documentation
 #   RUNS          what runs there, for the documentation
+#
+# Targets other than Debian's (Windows, through MinGW-w64) say how they are built and what
+# their binaries are, where Debian's take the defaults:
+#   SYSTEM        CMAKE_SYSTEM_NAME for it (default Linux); only Linux targets are ever taken
+#                 for the machine's own by native detection
+#   TOOLCHAIN     its toolchain file, in cmake/toolchains (default debian-cross.cmake)
+#   COMPILER      gcc (TRIPLET-gcc and TRIPLET-g++, the default) or clang
+#   COMPILER_TARGET
+#                 clang's --target, where COMPILER is clang
+#   DEBIAN_PACKAGES
+#                 the Debian packages of its toolchain and emulator, for .ci/install-debian-packages
+#                 (default gcc-TRIPLET g++-TRIPLET, and qemu-user for every cross target)
+#   PACKAGE_GENERATOR
+#                 what CPack makes of the install tree (default DEB; ZIP for Windows)
+#   INSTALL_PREFIX
+#                 the install prefix of its preset (default /usr, where Debian's packages lie)
+#   SYMBOL_PREFIX what the target's assembler names put before a C name (__USER_LABEL_PREFIX__)
+#   DLL_NAME      the DLL's file name, which a program's import table records (Windows)
+#   DLL_CHARACTERISTICS
+#                 the DLL's characteristics, as objdump -p lists them, in its order
+#   DLL_IMPORTS   the DLLs that the DLL imports (default none)
+#   SHARED_SEAM   why no program's stand-in atan2f can take the place of the one that the
+#                 shared library calls, if none can (the stand_ins test says so, and checks
+#                 that the stand-ins are then never called)
+#   UNROUNDED_RESULT
+#                 why a float result reaches the caller unrounded, if it does: the examples'
+#                 values, printed as doubles, then show more digits, and are not compared
+#   CLANG_CXX_HEADER
+#                 why the C++ header test from clang++ does not apply there, if it does not
 
 set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEADERS_ONLY C_LIBRARY BY_PROCESSOR
   POINTER_BYTES PRESET TOOLCHAIN DESCRIPTION ARRIVES HOOK NO_PROFILER HOOK_STAND_IN
   PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED
   PROGRAM_NEEDED LIBC_PACKAGE RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING
   ALLOWED LAST DELAY_SLOT CODE_NAMES FUNCTION_DESCRIPTORS CLANG_FLAGS CLANG_WRONG_ABI RELOCATION
-  FIGURE RUNS)
+  FIGURE RUNS
+  SYSTEM COMPILER COMPILER_TARGET DEBIAN_PACKAGES PACKAGE_GENERATOR INSTALL_PREFIX
+  SYMBOL_PREFIX DLL_NAME DLL_CHARACTERISTICS DLL_IMPORTS SHARED_SEAM UNROUNDED_RESULT
+  CLANG_CXX_HEADER)
 
 # The table is read by the toolchain file too, and then again: it starts afresh each time.
 set(cargf_targets "")
@@ -92,7 +124,8 @@ set(cargf_targets "")
 # cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY.
 function(cargf_target name)
   set(lists PROTECTION_FLAGS PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED PROGRAM_NEEDED
-    HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES CLANG_FLAGS)
+    HELPERS_DEFINED HELPERS_NEEDED CODE_NAMES CLANG_FLAGS DEBIAN_PACKAGES DLL_CHARACTERISTICS
+    DLL_IMPORTS)
   list(REMOVE_ITEM cargf_target_keys ${lists})
   cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
   if(fact_UNPARSED_ARGUMENTS)
@@ -101,7 +134,8 @@ function(cargf_target name)
   # The defaults, for facts that most targets share.
   set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes WRITABLE_CODE 0 LANDING "^$" DELAY_SLOT no
     EMULATOR - FUNCTION_DESCRIPTORS no C_LIBRARY glibc BY_PROCESSOR yes PRESET cross
-    NEEDED libm.so.6 LIBC_PACKAGE libc6 RELOCATION "R_[A-Z0-9_]+")
+    NEEDED libm.so.6 LIBC_PACKAGE libc6 RELOCATION "R_[A-Z0-9_]+" SYSTEM Linux
+    TOOLCHAIN debian-cross.cmake COMPILER gcc PACKAGE_GENERATOR DEB INSTALL_PREFIX /usr)
   while(defaults)
     list(POP_FRONT defaults key value)
     if(NOT DEFINED fact_${key})
@@ -110,6 +144,11 @@ function(cargf_target name)
   endwhile()
   if(NOT DEFINED fact_PROGRAM_NEEDED)
     set(fact_PROGRAM_NEEDED libc.so.6 libm.so.6)
+  endif()
+  if(NOT DEFINED fact_DEBIAN_PACKAGES)
+    # Debian's package names write a triplet's underscores as hyphens (gcc-x86-64-linux-gnux32).
+    string(REPLACE "_" "-" package_triplet "${fact_TRIPLET}")
+    set(fact_DEBIAN_PACKAGES gcc-${package_triplet} g++-${package_triplet})
   endif()
   foreach(key IN LISTS cargf_target_keys lists)
     set(cargf_target_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
@@ -422,6 +461,72 @@ cargf_target(musl
   FIGURE "3 + `endbr64`"
   RUNS "everything natively but the C++ header test (no C++ library for musl here), the profiling archive (no hook) and Debian packages")
 
+# Windows through MinGW-w64 (Debian's g++-mingw-w64-*, GCC 12), its programs run under wine
+# 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
+# code on both: it quiets a signalling NaN and raises invalid itself, so that only the stand-in
+# atan2f can show the bits that cargf passes; and a DLL links it into itself.
+set(cargf_windows_seam "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)")
+cargf_target(windows-x64
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
+  TRIPLET x86_64-w64-mingw32  MULTIARCH -  PROCESSOR x86_64  EMULATOR wine
+  DESCRIPTION "Windows x64, MinGW-w64 GCC"
+  DEBIAN_PACKAGES gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine wine64 zip unzip
+  ARRIVES "`rcx`, as one 8-byte word"
+  # Called at the function's entry, before anything is saved.
+  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
+  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
+  SHARED_SEAM "${cargf_windows_seam}"
+  CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset"
+  # the parts as one word in rcx, split into xmm1 and xmm0; atan2f linked in, reached directly
+  BUDGET 4  LAST [=[^jmp ]=]
+  ALLOWED [=[^movd %ecx,%xmm[01]$|^shr \$0x20,%rcx$|^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
+  FIGURE 4
+  RUNS "the test programs, gprof and the install tree's examples (wine); the binary, budget and ZIP checks; no stand-in `atan2f` for the DLL, which links its own")
+
+cargf_target(windows-x64-clang
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
+  TRIPLET x86_64-w64-mingw32  MULTIARCH -  PROCESSOR x86_64  EMULATOR wine
+  DESCRIPTION "Windows x64, Clang on the MinGW-w64 sysroot"
+  DEBIAN_PACKAGES gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 clang wine wine64 zip unzip
+  ARRIVES "`rcx`, as one 8-byte word"
+  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
+  # Clang's -pg calls mcount, which MinGW-w64's libgmon does not define; with -mfentry it
+  # calls __fentry__, as GCC does.
+  PROFILING_FLAGS -mfentry
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
+  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
+  SHARED_SEAM "${cargf_windows_seam}"
+  # the parts as one word in rcx, split into xmm1 and xmm0, as GCC's code does
+  BUDGET 4  LAST [=[^jmp ]=]
+  ALLOWED [=[^movd %ecx,%xmm[01]$|^shr \$0x20,%rcx$|^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
+  FIGURE "4 (the same code as GCC's)"
+  RUNS "the same (wine), built by Clang")
+
+cargf_target(windows-x86
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
+  TRIPLET i686-w64-mingw32  MULTIARCH -  PROCESSOR i686  EMULATOR wine
+  DESCRIPTION "Windows x86, MinGW-w64 GCC"
+  DEBIAN_PACKAGES gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 wine wine32:i386 zip unzip
+  ARRIVES "on the stack"
+  # C names take a "_" there: the instrumentation's _mcount is what C calls mcount. GCC calls
+  # it after the frame is set up, as an ordinary function: the stand-in is C++.
+  HOOK _mcount  SYMBOL_PREFIX _
+  PORTABLE_WRONG "a float copied through the x87 stack is quieted if it is a signalling NaN"
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  RELOCATION [=[(DISP32|dir32)]=]
+  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS DYNAMIC_BASE NX_COMPAT
+  SHARED_SEAM "${cargf_windows_seam}"
+  UNROUNDED_RESULT "MinGW-w64's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
+  CLANG_CXX_HEADER "no clang is set up for i686-w64-windows-gnu here: Windows x86 is built by GCC alone"
+  # the parts on the stack, swapped in place; atan2f linked in, reached directly
+  BUDGET 5  LAST [=[^jmp ]=]
+  ALLOWED [=[^mov 0x[48]\(%esp\),%e[a-d]x$|^mov %e[a-d]x,0x[48]\(%esp\)$|^jmp [0-9a-f]+ <(_atan2f|_cargf\+0x[0-9a-f]+)>$]=]
+  FIGURE 5
+  RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
+
 # cargf_architecture_facts(NAME PREFIX): PREFIX_KEY for every fact of target NAME, in the
 # caller's scope, with PREFIX_emulator as a command list (empty where programs run natively)
 # and PREFIX_hook empty where the C library has none.
@@ -444,7 +549,9 @@ function(cargf_architecture_facts name prefix)
   endif()
 endfunction()
 
-# cargf_architecture_of(MULTIARCHS PROCESSOR POINTER_BYTES OUT): the target whose multiarch
+# cargf_architecture_of(MULTIARCHS PROCESSOR POINTER_BYTES OUT): of the Linux targets (the
+# others, Windows, are built only by their toolchain files, and share processors with Linux
+# ones), the target whose multiarch
 # directory is the first of MULTIARCHS (the compiler's, then the last names of its library
 # directories: CMake knows it only for GNU triplets) that one is; failing that (a system
 # without multiarch), the one target that its processor identifies (BY_PROCESSOR) whose
@@ -453,7 +560,7 @@ endfunction()
 function(cargf_architecture_of multiarchs processor pointer_bytes out)
   foreach(multiarch IN LISTS multiarchs)
     foreach(name IN LISTS cargf_targets)
-      if(cargf_target_${name}_MULTIARCH STREQUAL multiarch)
+      if(cargf_target_${name}_SYSTEM STREQUAL "Linux" AND cargf_target_${name}_MULTIARCH STREQUAL multiarch)
         set(${out} ${name} PARENT_SCOPE)
         return()
       endif()
@@ -462,7 +569,8 @@ function(cargf_architecture_of multiarchs processor pointer_bytes out)
   set(by_processor "")
   foreach(name IN LISTS cargf_targets)
     set(bytes "${cargf_target_${name}_POINTER_BYTES}")
-    if(cargf_target_${name}_PROCESSOR STREQUAL processor AND cargf_target_${name}_BY_PROCESSOR
+    if(cargf_target_${name}_SYSTEM STREQUAL "Linux" AND cargf_target_${name}_PROCESSOR STREQUAL processor
+       AND cargf_target_${name}_BY_PROCESSOR
        AND (bytes STREQUAL "" OR bytes STREQUAL pointer_bytes))
       list(APPEND by_processor ${name})
     endif()

@@ -34,13 +34,24 @@ foreach(name IN LISTS cargf_targets)
       \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${cargf_target_${name}_TOOLCHAIN}\"
     },")
   elseif(shape STREQUAL "cross")
+    # The toolchain file and the install prefix where the target's are not the cross default's.
+    set(toolchain "")
+    if(NOT cargf_target_${name}_TOOLCHAIN STREQUAL "debian-cross.cmake")
+      set(toolchain "
+      \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${cargf_target_${name}_TOOLCHAIN}\",")
+    endif()
+    set(prefix "")
+    if(NOT cargf_target_${name}_INSTALL_PREFIX STREQUAL "/usr")
+      set(prefix ",
+        \"CMAKE_INSTALL_PREFIX\": \"${cargf_target_${name}_INSTALL_PREFIX}\"")
+    endif()
     string(APPEND configure "
     {
       \"name\": \"${name}\",
       \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: cross build, tests as cmake/architectures.cmake says\",
-      \"inherits\": \"cross\",
+      \"inherits\": \"cross\",${toolchain}
       \"cacheVariables\": {
-        \"CARGF_TARGET\": \"${name}\"
+        \"CARGF_TARGET\": \"${name}\"${prefix}
       }
     },")
   else()
@@ -63,7 +74,7 @@ foreach(name IN LISTS cargf_targets)
     {
       \"name\": \"${name}\",
       \"configurePreset\": \"${name}\",
-      \"generators\": [\"DEB\"]
+      \"generators\": [\"${cargf_target_${name}_PACKAGE_GENERATOR}\"]
     },")
     set(package_step "
         {\"type\": \"package\", \"name\": \"${name}\"},")

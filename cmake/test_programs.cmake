@@ -12,14 +12,28 @@
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES C CXX)
 
+# Windows has no dladdr, and MinGW-w64's C library links a cargf of its own statically: there
+# the proof reads the module that holds cargf, or the program's own COFF symbol table, for
+# which it is told the DLL's name and the library's source file, as the symbol table's .file
+# record names it.
+if(cargf_target_system STREQUAL "Windows")
+  set(cargf_own_cargf_source own_cargf_windows.cpp)
+  set(cargf_own_cargf_definitions "CARGF_TEST_DLL_NAME=\"${cargf_target_dll_name}\""
+    "CARGF_TEST_SOURCE=\"s_cargf.cpp\"")
+else()
+  set(cargf_own_cargf_source own_cargf.cpp)
+  set(cargf_own_cargf_definitions "")
+endif()
+
 function(cargf_add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "MEASURED" "LIBRARY" "")
   set(support ${PROJECT_SOURCE_DIR}/tests/support)
-  add_executable(${name} ${arg_UNPARSED_ARGUMENTS} ${support}/own_cargf.cpp)
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS} ${support}/${cargf_own_cargf_source})
   target_include_directories(${name} PRIVATE ${support})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_compile_definitions(${name} PRIVATE
-    CARGF_TEST_SHARED=$<STREQUAL:$<TARGET_PROPERTY:${arg_LIBRARY},TYPE>,SHARED_LIBRARY>)
+    CARGF_TEST_SHARED=$<STREQUAL:$<TARGET_PROPERTY:${arg_LIBRARY},TYPE>,SHARED_LIBRARY>
+    ${cargf_own_cargf_definitions})
   set_target_properties(${name} PROPERTIES
     C_STANDARD 11
     C_STANDARD_REQUIRED ON
@@ -36,6 +50,11 @@ function(cargf_add_test_program name)
   if(cargf_target_cxx_headers_only)
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CARGF_CXX_HEADERS_FLAGS}>)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
+  endif()
+  if(cargf_target_system STREQUAL "Windows")
+    # The toolchain's own runtime (libgcc, libwinpthread, libstdc++) linked in, so that a test
+    # program runs beside libcargf-1.dll alone, as a user's program would ship it.
+    target_link_options(${name} PRIVATE -static)
   endif()
   if(CARGF_SANITIZE AND NOT arg_MEASURED)
     # The library itself stays as shipped: it has no memory access or shared state to

@@ -19,9 +19,11 @@
 
 extern "C" {
 
-#if defined(__x86_64__) && !defined(CARGF_PORTABLE) && (defined(__clang__) || __GNUC__ >= 12)
-// x86-64 passes z packed in the low half of xmm0: taken as a vector and shuffled as
-// integer lanes, the imaginary part reaches atan2f's first register with no memory access.
+#if defined(__x86_64__) && !defined(_WIN32) && !defined(CARGF_PORTABLE) && \
+    (defined(__clang__) || __GNUC__ >= 12)
+// x86-64 System V passes z packed in the low half of xmm0 (Windows x64 passes it in rcx, which
+// the portable form reads as well): taken as a vector and shuffled as integer lanes, the
+// imaginary part reaches atan2f's first register with no memory access.
 typedef float cargf_parts __attribute__((vector_size(8)));
 typedef int32_t cargf_lanes __attribute__((vector_size(8)));
 
@@ -34,8 +36,13 @@ float cargf(cargf_parts z) noexcept {
 #elif defined(__i386__) && !defined(CARGF_PORTABLE)
 // i386 passes z, and atan2f's arguments, as words on the stack, and a float that the
 // compiler copies may go through the x87 stack, which quiets a signalling NaN. Words
-// taken and passed as integers cross the call identically, and move as bits.
-float cargf_atan2f_of_words(uint32_t y, uint32_t x) noexcept __asm__("atan2f");
+// taken and passed as integers cross the call identically, and move as bits. The label is the
+// assembler's name of atan2f, with the prefix that the target gives C names (none on Linux,
+// "_" on 32-bit Windows).
+#define CARGF_STRING(x) #x
+#define CARGF_LABEL(prefix, name) CARGF_STRING(prefix) name
+float cargf_atan2f_of_words(uint32_t y, uint32_t x) noexcept
+    __asm__(CARGF_LABEL(__USER_LABEL_PREFIX__, "atan2f"));
 
 float cargf(uint32_t x, uint32_t y) noexcept { return cargf_atan2f_of_words(y, x); }
 

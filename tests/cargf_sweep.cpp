@@ -5,11 +5,16 @@
 //
 // usage: cargf_sweep [re=HEX | im=HEX]...   (default: re=3f800000 re=bf800000 im=00000000
 // im=80000000)
+#include <pthread.h>  // POSIX threads, which every target's C library has, where std::thread is not
+#ifdef _WIN32
+#include <windows.h>  // GetSystemInfo: MinGW-w64's win32 thread model answers 0 processors
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <numeric>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -25,24 +30,56 @@ struct line {
   std::uint32_t fixed;
 };
 
-// Each thread counts its own share's mismatches (printing its first few), so that no 64-bit
-// atomic is needed, which some 32-bit targets have only from libatomic.
+unsigned processors() {
+#ifdef _WIN32
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  return system.dwNumberOfProcessors;
+#else
+  return std::thread::hardware_concurrency();
+#endif
+}
+
+// One thread's share of a line: every value from `first` on, `threads` apart. Each thread
+// counts its own share's mismatches (printing its first few), so that no 64-bit atomic is
+// needed, which some 32-bit targets have only from libatomic.
+struct share {
+  pthread_t thread{};
+  const line *l = nullptr;
+  unsigned first = 0, threads = 1;
+  std::uint64_t mismatches = 0;
+};
+
+void *sweep_share(void *argument) {
+  auto &s = *static_cast<share *>(argument);
+  for (std::uint64_t v = s.first; v <= UINT32_MAX; v += s.threads) {
+    const std::uint32_t re = s.l->fixed_real ? s.l->fixed : static_cast<std::uint32_t>(v);
+    const std::uint32_t im = s.l->fixed_real ? static_cast<std::uint32_t>(v) : s.l->fixed;
+    const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
+    if (got != want && ++s.mismatches <= 3)
+      std::printf("  z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
+  }
+  return nullptr;
+}
+
 std::uint64_t sweep(const line &l) {
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::uint64_t> mismatches(threads);
-  std::vector<std::thread> workers;
-  for (unsigned first = 0; first < threads; first++)
-    workers.emplace_back([&, first] {
-      for (std::uint64_t v = first; v <= UINT32_MAX; v += threads) {
-        const std::uint32_t re = l.fixed_real ? l.fixed : static_cast<std::uint32_t>(v);
-        const std::uint32_t im = l.fixed_real ? static_cast<std::uint32_t>(v) : l.fixed;
-        const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
-        if (got != want && ++mismatches[first] <= 3)
-          std::printf("  z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
-      }
-    });
-  for (std::thread &w : workers) w.join();
-  return std::accumulate(mismatches.begin(), mismatches.end(), std::uint64_t{0});
+  const unsigned threads = std::max(1u, processors());
+  std::vector<share> shares(threads);
+  for (unsigned first = 0; first < threads; first++) {
+    shares[first].l = &l;
+    shares[first].first = first;
+    shares[first].threads = threads;
+    if (pthread_create(&shares[first].thread, nullptr, sweep_share, &shares[first]) != 0) {
+      std::printf("cargf_sweep: cannot start thread %u\n", first);
+      std::exit(2);
+    }
+  }
+  std::uint64_t total = 0;
+  for (share &s : shares) {
+    pthread_join(s.thread, nullptr);
+    total += s.mismatches;
+  }
+  return total;
 }
 
 // "re=HEX" or "im=HEX", with the whole of HEX a 32-bit hexadecimal number.

@@ -11,13 +11,15 @@
 # and is built and linked, not run; a difference found anywhere else fails.
 #
 # usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
-# environment: FACTS (the target's, as a shell file: clang_flags, clang_wrong_abi), RUN (how
-# to run a target program here, or empty), NOT_RUN (why no program of the target's can run
-# here: it is built and linked, then skipped), NOT_BUILT (why no C++ program can be built for
-# it: skipped)
+# environment: FACTS (the target's, as a shell file: clang_flags, clang_wrong_abi,
+# clang_cxx_header), RUN (how to run a target program here, or empty), NOT_RUN (why no
+# program of the target's can run here: it is built and linked, then skipped), NOT_BUILT (why
+# no C++ program can be built for it: skipped)
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 source "${FACTS:?}"
 [[ -z ${NOT_BUILT:-} ]] || skip "not run: $NOT_BUILT"
+# Where the table says why this does not apply (Windows: its own preset, or no clang set up).
+[[ -z ${clang_cxx_header[*]} ]] || skip "${clang_cxx_header[*]}"
 
 triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
 read -r -a run <<<"${RUN:-}"

@@ -48,6 +48,21 @@ constexpr answer answer_cases[] = {
 // The profiler hook's calls per call of cargf: one in the profiling archive, none elsewhere.
 constexpr std::uint64_t hook_calls_per_call = CARGF_TEST_HOOK_CALLS_PER_CALL;
 
+// Why no stand-in atan2f can take the place of the one that the shared library calls, where
+// none can (the table's SHARED_SEAM; empty elsewhere).
+constexpr const char shared_seam[] = CARGF_TEST_SHARED_SEAM;
+
+// There the stand-ins must never be called: the calls reach the library's own atan2f.
+void check_stand_ins_unreached() {
+  std::printf("note: %s\n", shared_seam);
+  stand_ins_reset();
+  for (std::uint32_t i = 0; i < 1000; i++) cargf_of_bits(i, ~i);
+  check(stand_in_atan2f_calls == 0 && stand_in_hook_calls == 0,
+        "1000 calls of cargf made %llu of the stand-in atan2f and %llu of the stand-in hook",
+        static_cast<unsigned long long>(stand_in_atan2f_calls),
+        static_cast<unsigned long long>(stand_in_hook_calls));
+}
+
 void check_parts_reach_atan2f() {
   for (const parts &c : parts_cases) {
     stand_ins_reset();
@@ -107,6 +122,10 @@ void check_hook_runs_first() {
 
 int main() {
   require_own_cargf(called_cargf_address());
+  if (CARGF_TEST_SHARED && shared_seam[0] != '\0') {
+    check_stand_ins_unreached();
+    return check_summary();
+  }
   check_parts_reach_atan2f();
   check_answers_come_back_untouched();
   check_call_counts();

@@ -23,22 +23,32 @@ struct status_case {
   const char *name;
   std::uint32_t re, im;
   int atan2f_raises;  // flags the IEEE-annex atan2f raises here, rounding to nearest
-  int atan2f_errno;   // what glibc's atan2f sets errno to here, rounding to nearest
+  int atan2f_errno;   // what the platform's atan2f sets errno to here, rounding to nearest
 };
 
 // glibc reports a range error when atan2f's result is zero. m68k's atan2f returns its result
 // in fp0 at the 68881's extended precision, where this one is not yet zero (about 4e-84):
-// only the caller's store rounds it to zero, so no range error is reported there.
-#if defined(__m68k__)
+// only the caller's store rounds it to zero, so no range error is reported there. MinGW-w64's
+// atan2f (libmingwex) reports none either.
+#if defined(__m68k__) || defined(__MINGW32__)
 constexpr int underflow_to_zero_errno = 0;
 #else
 constexpr int underflow_to_zero_errno = ERANGE;
 #endif
 
+// For the tiny quotient 2^-149 / 1, MinGW-w64's x87 atan2f raises inexact (and FE_DENORMAL)
+// but not underflow; glibc's raises underflow. Rows say "at least", so FE_DENORMAL beside a
+// row's flags is allowed, as any flag is.
+#if defined(__MINGW32__)
+constexpr int tiny_quotient_raises = FE_INEXACT;
+#else
+constexpr int tiny_quotient_raises = FE_UNDERFLOW;
+#endif
+
 constexpr status_case status_cases[] = {
     {"exact: 1+0i", 0x3f800000, 0x00000000, 0, 0},
     {"inexact: 1+1i", 0x3f800000, 0x3f800000, FE_INEXACT, 0},
-    {"underflow: 1 + 2^-149 i", 0x3f800000, 0x00000001, FE_UNDERFLOW, 0},
+    {"underflow: 1 + 2^-149 i", 0x3f800000, 0x00000001, tiny_quotient_raises, 0},
     {"underflow: max + 1i", 0x7f7fffff, 0x3f800000, FE_UNDERFLOW, 0},
     // The result rounds to zero: glibc's atan2f reports the range error in errno too.
     {"underflow to zero: max + 2^-149 i", 0x7f7fffff, 0x00000001, FE_UNDERFLOW,

@@ -9,8 +9,8 @@
 #
 # usage: check_instruction_budget.sh LIBRARY...
 # environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
-# delay_slot, code_names, relocation, function_descriptors), OBJDUMP, and where functions are
-# named by descriptors NM and READELF (the target's)
+# delay_slot, code_names, relocation, function_descriptors, symbol_prefix), OBJDUMP, and
+# where functions are named by descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 : "${OBJDUMP:?}"
@@ -41,6 +41,8 @@ code_address() {  # code_address LIBRARY: entry := the address of cargf's code, 
   [[ $entry =~ ^[0-9a-f]+$ ]] || fail "$(basename "$library"): cannot read where cargf's descriptor points"
   entry=$(printf '%x' $((16#$entry)))
 }
+# The prefix of C names in the objects' symbols.
+prefix=${symbol_prefix[*]}
 
 for library in "$@"; do
   name=$(basename "$library")
@@ -51,7 +53,7 @@ for library in "$@"; do
     expect "$name: cargf's descriptor points at the code .cargf" "${header#* }" "<.cargf>:"
     listing=$(sed -n "/^0*$entry <[^>]*>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
   else
-    listing=$(sed -n '/<cargf>:$/,/^$/p' <<<"$disassembly" | sed 1d)
+    listing=$(sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
   fi
   [[ -n $listing ]] || fail "$name: no cargf in the disassembly"
   echo "$name:"
@@ -102,7 +104,7 @@ for library in "$@"; do
     [[ -n $named ]] || { echo "FAIL: $name: an archive whose code shows no relocations"; problems=1; }
     [[ $named == *atan2f* ]] || { echo "FAIL: $name: the code does not name atan2f"; problems=1; }
     for symbol in $named; do
-      [[ $symbol == atan2f || " ${code_names[*]} " == *" $symbol "* ]] ||
+      [[ $symbol == "${prefix}atan2f" || " ${code_names[*]} " == *" $symbol "* ]] ||
         { echo "FAIL: $name: the code names $symbol"; problems=1; }
     done
   fi

@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+#
+# Cross-building for Windows with Debian's MinGW-w64 toolchain (gcc-mingw-w64-* and
+# g++-mingw-w64-*, whose default thread model is win32), or with Clang on the same MinGW-w64
+# sysroot, as the target's block in cmake/architectures.cmake says (COMPILER); the programs
+# run under wine. The target is given by its name in that table, as the presets do:
+#   cmake -S . -B build/windows-x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCARGF_TARGET=windows-x64
+include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
+
+if(NOT CARGF_TARGET)
+  message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
+endif()
+# The checks that CMake compiles while it configures read this file again and need it too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
+cargf_architecture_facts(${CARGF_TARGET} target)
+if(NOT target_system STREQUAL "Windows")
+  message(FATAL_ERROR "cargf: ${CARGF_TARGET} is not a Windows target; its toolchain file is ${target_toolchain}")
+endif()
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
+# Debian installs the MinGW-w64 headers and libraries, and the target's binutils, under /usr/TRIPLET.
+set(sysroot /usr/${target_triplet})
+
+if(target_compiler STREQUAL "gcc")
+  find_program(cargf_cross_c_compiler ${target_triplet}-gcc)
+  if(NOT cargf_cross_c_compiler)
+    message(FATAL_ERROR "cargf: ${target_triplet}-gcc not found; install ${target_debian_packages} (see .ci/install-debian-packages)")
+  endif()
+  set(CMAKE_C_COMPILER ${target_triplet}-gcc)
+  set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
+elseif(target_compiler STREQUAL "clang")
+  set(CMAKE_C_COMPILER clang)
+  set(CMAKE_CXX_COMPILER clang++)
+  foreach(language C CXX ASM)
+    set(CMAKE_${language}_COMPILER_TARGET ${target_compiler_target})
+  endforeach()
+  set(CMAKE_SYSROOT ${sysroot})
+  # Clang brings neither a linker nor a compiler runtime for this target: GNU ld from the
+  # MinGW-w64 binutils (-B finds its ld.bfd before the host's), and MinGW GCC's own libgcc,
+  # which lies outside the sysroot, in the newest GCC's folder for the triplet (win32 threads).
+  file(GLOB gcc_folders LIST_DIRECTORIES true /usr/lib/gcc/${target_triplet}/*)
+  list(FILTER gcc_folders INCLUDE REGEX "/[0-9]+-win32$")
+  list(SORT gcc_folders COMPARE NATURAL ORDER DESCENDING)
+  if(NOT gcc_folders)
+    message(FATAL_ERROR "cargf: no /usr/lib/gcc/${target_triplet}/N-win32; install ${target_debian_packages}")
+  endif()
+  list(GET gcc_folders 0 gcc_folder)
+  set(link_flags "-fuse-ld=bfd -B${sysroot}/bin -L${gcc_folder}")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "${link_flags}")
+  set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link_flags}")
+  set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link_flags}")
+  # Clang finds the sysroot's C headers, but not MinGW GCC's C++ library's, which lie there too.
+  set(cxx_include ${gcc_folder}/include/c++)
+  set(CMAKE_CXX_FLAGS_INIT "-isystem ${cxx_include} -isystem ${cxx_include}/${target_triplet} -isystem ${cxx_include}/backward")
+else()
+  message(FATAL_ERROR "cargf: ${CARGF_TARGET}: COMPILER is gcc or clang, not '${target_compiler}'")
+endif()
+
+set(CMAKE_FIND_ROOT_PATH ${sysroot})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Programs run under the table's emulator (wine), quietly, in a wine prefix of the build tree's
+# own (made once, when the tests are configured: its first start takes a while), never in the
+# user's ~/.wine.
+list(GET target_emulator 0 emulator_program)
+find_program(cargf_emulator_program ${emulator_program})
+if(NOT cargf_emulator_program)
+  message(FATAL_ERROR "cargf: ${emulator_program} not found; install ${target_debian_packages} (see .ci/install-debian-packages)")
+endif()
+set(CARGF_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CARGF_WINE_PREFIX} WINEDEBUG=-all ${target_emulator})

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+#
+# The DLL's link on Windows (MinGW-w64), in place of the ELF one: the PE linker knows none of
+# -z's options and has no symbol versions, and a DLL needs an entry point of its own.
+
+# Windows has no SONAME: the DLL's file name is what a program's import table records, so it
+# carries the major version, as MinGW names its versioned DLLs (libNAME-MAJOR.dll):
+# libcargf-1.dll, with its import library libcargf.dll.a beside the archive libcargf.a.
+set_target_properties(cargf PROPERTIES RUNTIME_OUTPUT_NAME cargf-${PROJECT_VERSION_MAJOR})
+# Built on its own, the programs run by the tests lie beside the DLL, where Windows finds it.
+if(cargf_top_level AND NOT CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  set_target_properties(cargf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endif()
+
+# The exports named in a .def file: cargf alone, undecorated on x86 as on x64. The entry point
+# in a file of its own, since the start files that would give one are left out.
+target_sources(cargf PRIVATE ${PROJECT_SOURCE_DIR}/src/cargf.def ${PROJECT_SOURCE_DIR}/src/dll_entry.cpp)
+target_compile_options(cargf PRIVATE ${cargf_compile_options})
+# atan2f is MinGW-w64's own, in libmingwex, linked statically (MinGW's libm is an empty stub
+# and its C runtime DLL's atan2f is not the one that programs get): named here, since the
+# default libraries are not linked.
+target_link_libraries(cargf PRIVATE mingwex)
+target_link_options(cargf PRIVATE
+  # No start files, C or C++ runtime or compiler runtime: the DLL then imports nothing at all,
+  # and loads beside a program with no other DLL of the toolchain's (libgcc_s, libwinpthread).
+  -nostartfiles
+  -nodefaultlibs
+  # Every symbol resolved at link time.
+  -Wl,--no-undefined
+  # A DLL that can be loaded anywhere, high too, with a stack and data that cannot run.
+  -Wl,--dynamicbase -Wl,--nxcompat $<$<STREQUAL:${CMAKE_SYSTEM_PROCESSOR},x86_64>:-Wl,--high-entropy-va>
+  # No timestamp in the header, so that a build is reproducible.
+  -Wl,--no-insert-timestamp)
+set_property(TARGET cargf APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/cargf.def)

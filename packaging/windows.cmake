@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: MIT
+#
+# For Windows, a ZIP of the install tree, made by `cpack` in a build tree (the Windows presets'
+# package step): bin/libcargf-1.dll, lib/ with the import library, the archives, the
+# pkg-config files and the CMake package, include/cargf.h and the manual page. Windows has no
+# package manager that takes Debian's packages; none are made for it.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME cargf)
+set(CPACK_PACKAGE_VENDOR "cargf")
+set(CPACK_PACKAGE_FILE_NAME cargf-${PROJECT_VERSION}-${CARGF_TARGET})
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# One archive of the whole tree, every component in it.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+include(CPack)

@@ -1,0 +1,108 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Checks the Windows (PE) libraries with the target's own binutils: the DLL is named as the
+# table says, exports cargf and nothing else, imports only what the table allows (nothing: not
+# even the C runtime, since atan2f is linked into it), can be loaded anywhere and never runs
+# its data, holds no data, and has the same code for cargf as the static archive; the import
+# library names that DLL and cargf; each archive defines cargf alone and needs only atan2f (and
+# the profiler hook, in the profiling archive); and a C program links the import library, and
+# each archive with -lm alone, and runs under wine, the first with nothing but the DLL beside
+# it, each once it is shown to call this cargf.
+#
+# usage: check_binaries_windows.sh DLL IMPORT_LIBRARY LIBCARGF_A LIBCARGF_P_A EXAMPLE_C SCRATCH_DIR
+# environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), CC (the C
+# compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program here)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+dll=$1 import=$2 static=$3 profiling=$4 example=$5 scratch=$6
+: "${NM:?} ${OBJDUMP:?} ${CC:?} ${INCLUDE_DIR:?}"
+source "${FACTS:?}"
+read -r -a run <<<"${RUN:-}"
+read -r -a cc <<<"$CC"
+read -r -a profile_flags <<<"${PROFILE_FLAGS:--pg}"
+# The objects name C functions with the target's prefix; its DLLs export them without.
+prefix=${symbol_prefix[*]}
+
+defined_globals() {
+  local listing
+  capture listing "$NM" "$@" --defined-only --extern-only --format=just-symbols
+  words "$(sort -u <<<"$listing")"
+}
+needed_symbols() {
+  local listing
+  capture listing "$NM" "$@" --undefined-only --format=just-symbols
+  words "$(sort -u <<<"$listing")"
+}
+
+expect "DLL: its file name" "$(basename "$dll")" "${dll_name[*]}"
+capture headers "$OBJDUMP" -p "$dll"
+exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" | sed -n 's/^\s*\[ *[0-9]*\] *//p')
+expect "DLL: exports" "$(words "$exports")" "cargf"
+expect "DLL: its own name, in its export table" "$(sed -n 's/^Name \s*[0-9a-f]* *//p' <<<"$headers")" "${dll_name[*]}"
+expect "DLL: imports from" "$(words "$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort)")" \
+  "$(words "$(printf '%s\n' "${dll_imports[@]}" | sort)")"
+expect "DLL: characteristics" \
+  "$(words "$(sed -n '/^DllCharacteristics/,/^[A-Z]/p' <<<"$headers" | sed -n 's/^\s\s*\([A-Z_]*\)$/\1/p')")" \
+  "${dll_characteristics[*]}"
+
+capture sections "$OBJDUMP" -h "$dll"
+data=$(awk '$2 ~ /^\.(data|bss|tls)/ && $3 !~ /^0+$/ { print $2 }' <<<"$sections")
+expect "DLL: non-empty data sections" "$(words "$data")" ""
+
+expect "static archive: global symbols" "$(defined_globals "$static")" "${prefix}cargf"
+expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "${prefix}cargf"
+expect "static archive: needs" "$(needed_symbols "$static")" "${prefix}atan2f"
+expect "profiling archive: needs" "$(needed_symbols "$profiling")" \
+  "$(words "$(sort <<<"${prefix}atan2f
+${hook[*]}")")"
+for library in "$static" "$profiling"; do
+  capture sections "$OBJDUMP" -h "$library"
+  data=$(awk '$2 ~ /^\.(data|bss|rdata)/ && $3 !~ /^0+$/ { print $2 }' <<<"$sections")
+  expect "$(basename "$library"): non-empty data sections" "$(words "$data")" ""
+done
+
+# The import library: cargf's stub and its import slot, for the DLL by its name.
+capture import_symbols "$NM" "$import" --defined-only --extern-only --format=just-symbols
+expect "import library: cargf and its slot" \
+  "$(words "$(grep -xE "_?_imp__?cargf|_?cargf" <<<"$import_symbols" | sort)")" \
+  "$(words "$(sort <<<"__imp_${prefix}cargf
+${prefix}cargf")")"
+named=$(LC_ALL=C grep -a -o -F "${dll_name[*]}" "$import" | sort -u || true)
+expect "import library: names the DLL" "$named" "${dll_name[*]}"
+
+# The same code for cargf in the DLL as in the archive: its instructions, the jump's target aside.
+cargf_code() {
+  local listing
+  capture listing "$OBJDUMP" -d --no-show-raw-insn "$1"
+  sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$listing" | sed -n 's/^\s*[0-9a-f]*:\s*//p' |
+    awk '/^jmp / { print "jmp"; exit } { print }'
+}
+expect "DLL: cargf's instructions as the static archive's" "$(cargf_code "$dll")" "$(cargf_code "$static")"
+
+# Programs built as users build them, run under wine.
+rm -rf "$scratch" && mkdir -p "$scratch/beside-dll"
+compile=("${cc[@]}" -fno-builtin-cargf -I"$INCLUDE_DIR")
+if "${compile[@]}" -o "$scratch/beside-dll/example.exe" "$example" "$import" -lm; then
+  cp "$dll" "$scratch/beside-dll/"
+  require_own_cargf_pe "$scratch/beside-dll/example.exe" dll
+  status=0
+  (cd "$scratch/beside-dll" && "${run[@]}" ./example.exe >example.out) || status=$?
+  expect "example with nothing but ${dll_name[*]} beside it exits" "$status" "0"
+else
+  expect "example links with the import library" "no" "yes"
+fi
+for archive in "$static" "$profiling"; do
+  program=$scratch/$(basename "$archive" .a)_example.exe
+  flags=()
+  [[ $archive == "$profiling" ]] && flags=("${profile_flags[@]}")
+  if "${compile[@]}" "${flags[@]}" -o "$program" "$example" "$archive" -lm; then
+    require_own_cargf_pe "$program" static
+    status=0
+    (cd "$scratch" && "${run[@]}" "$program" >"$program.out") || status=$?
+    expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+  else
+    expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
+  fi
+done
+
+finish

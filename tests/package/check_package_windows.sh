@@ -1,0 +1,117 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The installed package on Windows, used as a MinGW-w64 user uses it: `install` lays the build
+# tree out in PREFIX and checks what is there; `find-package` and `pkg-config` build the
+# examples against PREFIX with their CMake and make recipes, with the build's toolchain, and
+# run them under wine with nothing but the installed DLL beside them; `zip` makes the ZIP with
+# CPack and checks that it holds the install tree.
+#
+# usage: check_package_windows.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR TOOLCHAIN_FILE
+# environment: FACTS (the target's, as a shell file), CC (the C compiler as a command),
+# PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+step=$1 build=$2 source=$3 prefix=$4 scratch=$5 toolchain_file=$6
+: "${CC:?} ${OBJDUMP:?}"
+source "${FACTS:?}"
+read -r -a run <<<"${RUN:-}"
+expected=$source/examples/cargf_example.expected
+dll=${dll_name[*]}
+installed=("bin/$dll" lib/libcargf.dll.a lib/libcargf.a lib/libcargf_p.a
+  lib/pkgconfig/cargf.pc lib/pkgconfig/cargf_static.pc lib/pkgconfig/cargf_p.pc
+  lib/cmake/cargf/cargfConfig.cmake lib/cmake/cargf/cargfConfigVersion.cmake
+  lib/cmake/cargf/cargfTargets.cmake include/cargf.h share/man/man3/cargf.3.gz)
+
+examples_in() {
+  rm -rf "$1"
+  cp -r "$source/examples" "$1"
+}
+
+# The example's output, its line ends as Windows writes them taken off. Where the result
+# reaches the caller unrounded (the table's unrounded_result) the example prints it as a
+# double, with more digits than a float has: there the calls are compared, not the digits.
+printed() {
+  local output
+  output=$(tr -d '\r' <"$1")
+  [[ -n ${unrounded_result[*]} ]] && output=$(sed 's/ = .*//' <<<"$output")
+  printf '%s\n' "$output"
+}
+
+# runs_as_expected PROGRAM [DLL]: in a folder of its own, with the DLL beside it, once it is
+# shown to call this cargf (the DLL's where one is given, else the archive's).
+runs_as_expected() {
+  local program=$1 folder status=0
+  require_own_cargf_pe "$program" "$([[ -n ${2:-} ]] && echo dll || echo static)"
+  folder=$(dirname "$program")/run-$(basename "$program" .exe)
+  rm -rf "$folder" && mkdir -p "$folder"
+  cp "$program" "$folder/"
+  [[ -n ${2:-} ]] && cp "$2" "$folder/"
+  (cd "$folder" && "${run[@]}" "./$(basename "$program")" >out) || status=$?
+  expect "$program exits" "$status" "0"
+  expect "$program prints what the example shows" "$(printed "$folder/out")" "$(printed "$expected")"
+}
+
+imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.dll (1 or 0)
+  local headers
+  capture headers "$OBJDUMP" -p "$1"
+  expect "$1 imports $dll: $2" "$(lines_matching "DLL Name: $dll\$" "$headers" | wc -l)" "$2"
+}
+
+[[ -n ${unrounded_result[*]} ]] &&
+  echo "note: ${unrounded_result[*]}: the example prints more digits than a float holds; its values are not compared"
+
+case $step in
+install)
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  for file in "${installed[@]}"; do
+    expect "$file is installed" "$([[ -e $prefix/$file ]] && echo yes)" "yes"
+  done
+  expect "no DLL in lib/" "$(find "$prefix/lib" -name '*.dll')" ""
+  ;;
+find-package)
+  dir=$scratch/find-package
+  examples_in "$dir"
+  # cargf_DIR, since the toolchain confines find_package to the MinGW-w64 sysroot.
+  cmake -S "$dir" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCARGF_TARGET="$target" \
+    -Dcargf_DIR="$prefix/lib/cmake/cargf" \
+    >/dev/null || fail "the examples do not configure against $prefix"
+  cmake --build "$dir/build" || fail "the examples do not build against $prefix"
+  runs_as_expected "$dir/build/cargf_example.exe" "$prefix/bin/$dll"
+  imports_dll "$dir/build/cargf_example.exe" 1
+  for program in cargf_example_static cargf_example_profiled; do
+    runs_as_expected "$dir/build/$program.exe"
+    imports_dll "$dir/build/$program.exe" 0
+  done
+  ;;
+pkg-config)
+  dir=$scratch/pkg-config
+  examples_in "$dir"
+  export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
+  # Clang's -pg needs -mfentry here, which a pkg-config file cannot give for one compiler alone.
+  make -C "$dir" CC="$CC" CFLAGS="-O2 -Wall -Wextra ${PROFILE_FLAGS#-pg}" \
+    cargf_example cargf_example_static cargf_example_profiled || fail "the examples do not build with pkg-config"
+  # MinGW's compiler names the programs with .exe.
+  runs_as_expected "$dir/cargf_example.exe" "$prefix/bin/$dll"
+  imports_dll "$dir/cargf_example.exe" 1
+  for program in cargf_example_static cargf_example_profiled; do
+    runs_as_expected "$dir/$program.exe"
+    imports_dll "$dir/$program.exe" 0
+  done
+  ;;
+zip)
+  dir=$scratch/zip
+  rm -rf "$dir" && mkdir -p "$dir"
+  cpack --config "$build/CPackConfig.cmake" -B "$dir" >/dev/null || fail "cpack does not make the ZIP"
+  zip=$(find "$dir" -maxdepth 1 -name 'cargf-*.zip' -print -quit)
+  [[ -n $zip ]] || fail "cpack made no ZIP"
+  capture listing unzip -Z1 "$zip"
+  top=$(basename "$zip" .zip)
+  for file in "${installed[@]}"; do
+    expect "the ZIP holds $file" "$(lines_matching "^$top/$file\$" "$listing" | wc -l)" "1"
+  done
+  ;;
+*) fail "unknown step $step" ;;
+esac
+
+finish
