@@ -92,6 +92,26 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
+#ifdef _WIN32
+// The Windows C runtime has no sigaction and no sigsetjmp, and no signal mask to restore: its
+// signal() and longjmp() do the same there.
+std::jmp_buf illegal_instruction;
+extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
+
+bool fenv_functions_run() {
+  void (*previous)(int) = std::signal(SIGILL, on_illegal_instruction);
+  volatile bool ran = false;
+  if (setjmp(illegal_instruction) == 0) {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    (void)std::fegetround();
+    std::fesetenv(&env);
+    ran = true;
+  }
+  std::signal(SIGILL, previous);
+  return ran;
+}
+#else
 sigjmp_buf illegal_instruction;
 extern "C" void on_illegal_instruction(int) { siglongjmp(illegal_instruction, 1); }
 
@@ -112,6 +132,7 @@ bool fenv_functions_run() {
   sigaction(SIGILL, &previous, nullptr);
   return ran;
 }
+#endif
 
 // The rounding mode that arithmetic shows, from the table (FE_TONEAREST if none matches).
 int mode_from_arithmetic() {
