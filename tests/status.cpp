@@ -230,6 +230,14 @@ status after(Call call, bool dirty) {
   return {r, std::fetestexcept(FE_ALL_EXCEPT), errno};
 }
 
+// Whether the math library may report a range error in errno, as math_errhandling says
+// where the C library defines it (MinGW-w64's does not: its rows say what it writes).
+#ifdef math_errhandling
+const bool math_writes_errno = (math_errhandling & MATH_ERRNO) != 0;
+#else
+const bool math_writes_errno = true;
+#endif
+
 // flags_kept: the flags that a row can show raised (arithmetic_raises).
 void check_parity(const rounding_mode &m, int flags_kept) {
   for (const status_case &c : status_cases) {
@@ -245,9 +253,8 @@ void check_parity(const rounding_mode &m, int flags_kept) {
             m.name, from, got.error, want.error);
       // Each row proves something only if atan2f really does what the row says it does.
       if (dirty || m.mode != FE_TONEAREST) continue;
-      // A math library that reports errors by flags alone (math_errhandling; musl's) writes no
-      // errno.
-      const int expected_errno = (math_errhandling & MATH_ERRNO) != 0 ? c.atan2f_errno : 0;
+      // A math library that reports errors by flags alone (musl's) writes no errno.
+      const int expected_errno = math_writes_errno ? c.atan2f_errno : 0;
       check(want.error == expected_errno, "%s: atan2f left errno %d, expected %d", c.name,
             want.error, expected_errno);
       const int expected = c.atan2f_raises & flags_kept;
@@ -268,7 +275,7 @@ int main() {
         "rejects glibc's mffsl): each rounding mode is known by arithmetic alone, and the "
         "environment restored with fesetround and fesetexceptflag\n");
   const int flags_kept = arithmetic_raises();
-  if ((math_errhandling & MATH_ERRNO) == 0)
+  if (!math_writes_errno)
     std::printf(
         "note: the math library reports errors by flags alone (math_errhandling): no row "
         "expects errno written, and cargf must leave it as atan2f does\n");
