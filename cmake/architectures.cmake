@@ -5,6 +5,8 @@
 # table all read them from here (cmake/generate_from_targets.cmake writes the presets and
 # the table). Adding a target is adding a block.
 #
+#   LIKE          an earlier target whose facts this one shares, but those it states (and its
+#                 multiarch directory, description and packages, which are its own)
 #   TRIPLET       GNU triplet of its compiler (Debian's TRIPLET-gcc and TRIPLET-g++)
 #   MULTIARCH     its Debian multiarch directory, where its libraries install under /usr
 #   PROCESSOR     CMAKE_SYSTEM_PROCESSOR for it
@@ -108,7 +110,7 @@
 #   CLANG_CXX_HEADER
 #                 why the C++ header test from clang++ does not apply there, if it does not
 
-set(cargf_target_keys TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEADERS_ONLY C_LIBRARY BY_PROCESSOR
+set(cargf_target_keys LIKE TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEADERS_ONLY C_LIBRARY BY_PROCESSOR
   POINTER_BYTES PRESET TOOLCHAIN DESCRIPTION ARRIVES HOOK NO_PROFILER HOOK_STAND_IN
   PROTECTION_FLAGS PROTECTION PORTABLE_WRONG PROFILING_FLAGS PROFILING_DATA STATUS_FLAGS NEEDED
   PROGRAM_NEEDED LIBC_PACKAGE RELRO WRITABLE_CODE HELPERS_DEFINED HELPERS_NEEDED BUDGET LANDING
@@ -130,6 +132,18 @@ function(cargf_target name)
   cmake_parse_arguments(PARSE_ARGV 1 fact "" "${cargf_target_keys}" "${lists}")
   if(fact_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "cargf: target ${name}: unknown facts ${fact_UNPARSED_ARGUMENTS}")
+  endif()
+  # A target LIKE an earlier one takes from it every fact that it does not state, but those
+  # that name the earlier one itself.
+  if(fact_LIKE)
+    if(NOT fact_LIKE IN_LIST cargf_targets)
+      message(FATAL_ERROR "cargf: target ${name} is LIKE ${fact_LIKE}, which no earlier block is")
+    endif()
+    foreach(key IN LISTS cargf_target_keys lists)
+      if(NOT DEFINED fact_${key} AND NOT key MATCHES "^(LIKE|MULTIARCH|DESCRIPTION|DEBIAN_PACKAGES)$")
+        set(fact_${key} "${cargf_target_${fact_LIKE}_${key}}")
+      endif()
+    endforeach()
   endif()
   # The defaults, for facts that most targets share.
   set(defaults HOOK_STAND_IN stand_in_hook.cpp RELRO yes WRITABLE_CODE 0 LANDING "^$" DELAY_SLOT no
@@ -425,27 +439,20 @@ cargf_target(sh4
   RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
 
 # amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
-cargf_target(x32
-  TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  PROCESSOR x86_64  BY_PROCESSOR no
-  POINTER_BYTES 4
+cargf_target(x32  LIKE amd64
+  TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  BY_PROCESSOR no  POINTER_BYTES 4
   NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
   DESCRIPTION "64-bit x86 with 32-bit pointers (x32)"
   ARRIVES "packed in `xmm0`, as on amd64"
-  HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
-  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
-  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
-  # amd64's: the parts packed in xmm0; atan2f's address in the GOT, whose entries are 8 bytes
-  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
-  ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
-  CODE_NAMES _GLOBAL_OFFSET_TABLE_
+  # amd64's code, and so its budget: the GOT's entries are 8 bytes on x32 too.
   FIGURE "3 + `endbr64`"
   RUNS "built and checked, not run (this kernel runs no x32 programs)")
 
 # amd64 with musl's C library instead of glibc (Debian: musl-tools), on this machine: the
 # x86-64 binutils (its TRIPLET's), musl-gcc for C and g++ with musl-gcc's specs for the
 # library; known by the directory of musl's libraries, never by the processor.
-cargf_target(musl
-  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-musl  PROCESSOR x86_64  BY_PROCESSOR no
+cargf_target(musl  LIKE amd64
+  MULTIARCH x86_64-linux-musl  BY_PROCESSOR no
   C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake
   CXX_HEADERS_ONLY "musl-tools gives C alone: there is no C++ library for musl here"
   DESCRIPTION "64-bit x86 with musl's C library"
@@ -453,11 +460,6 @@ cargf_target(musl
   HOOK -  NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o"
   # musl's libm is empty: its libc gives atan2f, and everything else.
   NEEDED libc.so  PROGRAM_NEEDED libc.so
-  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
-  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
-  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
-  ALLOWED [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$|^jmp \*0x[0-9a-f]+\(%rip\)$]=]
-  CODE_NAMES _GLOBAL_OFFSET_TABLE_
   FIGURE "3 + `endbr64`"
   RUNS "everything natively but the C++ header test (no C++ library for musl here), the profiling archive (no hook) and Debian packages")
 
@@ -485,23 +487,14 @@ cargf_target(windows-x64
   FIGURE 4
   RUNS "the test programs, gprof and the install tree's examples (wine); the binary, budget and ZIP checks; no stand-in `atan2f` for the DLL, which links its own")
 
-cargf_target(windows-x64-clang
-  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
-  TRIPLET x86_64-w64-mingw32  MULTIARCH -  PROCESSOR x86_64  EMULATOR wine
+cargf_target(windows-x64-clang  LIKE windows-x64
+  MULTIARCH -  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
   DESCRIPTION "Windows x64, Clang on the MinGW-w64 sysroot"
   DEBIAN_PACKAGES gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 clang wine wine64 zip unzip
-  ARRIVES "`rcx`, as one 8-byte word"
-  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
   # Clang's -pg calls mcount, which MinGW-w64's libgmon does not define; with -mfentry it
   # calls __fentry__, as GCC does.
   PROFILING_FLAGS -mfentry
-  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
-  RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
-  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
-  SHARED_SEAM "${cargf_windows_seam}"
-  # the parts as one word in rcx, split into xmm1 and xmm0, as GCC's code does
-  BUDGET 4  LAST [=[^jmp ]=]
-  ALLOWED [=[^movd %ecx,%xmm[01]$|^shr \$0x20,%rcx$|^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
+  # the same code as GCC's, and so the same budget
   FIGURE "4 (the same code as GCC's)"
   RUNS "the same (wine), built by Clang")
 
