@@ -542,6 +542,17 @@ function(cargf_architecture_facts name prefix)
   endif()
 endfunction()
 
+# cargf_toolchain_facts(PREFIX): for a toolchain file, PREFIX_KEY for every fact of the target
+# named by CARGF_TARGET, which must be set; CARGF_TARGET is passed on to the checks that CMake
+# compiles while it configures, which read the toolchain file again.
+macro(cargf_toolchain_facts prefix)
+  if(NOT CARGF_TARGET)
+    message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
+  endif()
+  list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
+  cargf_architecture_facts(${CARGF_TARGET} ${prefix})
+endmacro()
+
 # cargf_architecture_of(MULTIARCHS PROCESSOR POINTER_BYTES OUT): of the Linux targets (the
 # others, Windows, are built only by their toolchain files, and share processors with Linux
 # ones), the target whose multiarch

@@ -6,12 +6,7 @@
 #   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_TARGET=arm64
 include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
 
-if(NOT CARGF_TARGET)
-  message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
-endif()
-# The checks that CMake compiles while it configures read this file again and need it too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
-cargf_architecture_facts(${CARGF_TARGET} target)
+cargf_toolchain_facts(target)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_processor})

@@ -7,12 +7,7 @@
 #   cmake -S . -B build/windows-x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCARGF_TARGET=windows-x64
 include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
 
-if(NOT CARGF_TARGET)
-  message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
-endif()
-# The checks that CMake compiles while it configures read this file again and need it too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
-cargf_architecture_facts(${CARGF_TARGET} target)
+cargf_toolchain_facts(target)
 if(NOT target_system STREQUAL "Windows")
   message(FATAL_ERROR "cargf: ${CARGF_TARGET} is not a Windows target; its toolchain file is ${target_toolchain}")
 endif()
