@@ -193,9 +193,10 @@ cargf_target(arm64
   ARRIVES "`s0`, `s1`"
   HOOK _mcount
   PROTECTION_FLAGS -mbranch-protection=standard  PROTECTION "AArch64 feature: BTI, PAC"
-  # the parts in s0 and s1; atan2f's address loaded from the GOT
+  # the parts in s0 and s1; atan2f's address loaded from the GOT (GCC 11 finds its page in
+  # x0, GCC 12 in x16)
   BUDGET 6  LANDING [=[^bti c$]=]  LAST [=[^br ]=]
-  ALLOWED [=[^fmov s[0-9]+, s[0-9]+$|^adrp x16, |^ldr x16, \[x16(, #[0-9]+)?\]$|^br x16$]=]
+  ALLOWED [=[^fmov s[0-9]+, s[0-9]+$|^adrp x(0|16), |^ldr x16, \[x(0|16)(, #[0-9]+)?\]$|^br x16$]=]
   FIGURE "6 + `bti c`"
   RUNS "the test programs (qemu), the binary, budget and package checks")
 
