@@ -315,6 +315,7 @@ cargf_target(m68k
   TRIPLET m68k-linux-gnu  MULTIARCH m68k-linux-gnu  PROCESSOR m68k  EMULATOR qemu-m68k
   DESCRIPTION "Motorola 68020 and later, with a 68881 floating-point unit"
   ARRIVES "on the stack"
+  UNROUNDED_RESULT "glibc's atan2f leaves its result in the 68881's fp0 unrounded to float, and cargf returns it so"
   HOOK _mcount
   # Its _mcount finds the call's origin through the instrumented function's frame pointer:
   # without a frame, it reads the caller's %a6, which optimized code uses as it likes.

@@ -22,7 +22,9 @@ prefix=${symbol_prefix[*]}
 rm -rf "$scratch" && mkdir -p "$scratch"
 program=$scratch/cargf_example_profiled
 [[ ${system[*]} == Windows ]] && program+=.exe
-"${cc[@]}" -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "$@" -o "$program" "$example" "$profiling" -lm ||
+# Optimized, as the examples' recipes build it (on hppa, glibc's _mcount loses the floats of
+# an unoptimized instrumented caller).
+"${cc[@]}" -O2 -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "$@" -o "$program" "$example" "$profiling" -lm ||
   fail "the example does not link for profiling with $(basename "$profiling") ${*}"
 if [[ ${system[*]} == Windows ]]; then
   require_own_cargf_pe "$program" static
