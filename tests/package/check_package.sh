@@ -76,6 +76,10 @@ pkg-config)
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
+  for pc in "$lib"/pkgconfig/*.pc; do
+    capture pc_prefix pkg-config --variable=prefix "$pc"
+    expect "$(basename "$pc")'s prefix" "$(realpath "$pc_prefix")" "$(realpath "$prefix")"
+  done
   make -C "$dir" CC="$cc" CXX="$cxx" all cargf_example_cxx
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
