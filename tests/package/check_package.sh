@@ -67,6 +67,7 @@ install)
   done
   expect "the header is installed" "$([[ -e $prefix/include/cargf.h ]] && echo yes)" "yes"
   expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
+  expect "the licence is installed" "$(cmp "$prefix/share/doc/cargf/LICENSE" "$source/LICENSE" && echo yes)" "yes"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;
 pkg-config)
