@@ -7,6 +7,8 @@
 # usage: count_instructions.sh BENCH_BUILD_DIR FLAVOUR...
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/check.sh"
 
+require_tool valgrind valgrind
+require_tool callgrind_annotate valgrind
 build=$(realpath "$1")
 shift
 scratch=$(mktemp -d)

@@ -549,6 +549,16 @@ function(cargf_architecture_facts name prefix)
   endif()
 endfunction()
 
+# cargf_toolchain_missing(WHAT PACKAGE...): a toolchain file stops, since WHAT is not installed,
+# naming the Debian PACKAGEs that give it on one line that a shell takes as it is. (CMakeLists.txt
+# reads the project's own toolchain file once before project(), so that this stops there,
+# before CMake would go on looking for compilers and report errors of its own.)
+function(cargf_toolchain_missing what)
+  list(JOIN ARGN " " packages)
+  message(FATAL_ERROR "cargf: ${what} not found; install it, as root, with\n"
+    "  apt-get install ${packages}\n(.ci/install-debian-packages --cross installs every target's)")
+endfunction()
+
 # cargf_toolchain_facts(PREFIX): for a toolchain file, PREFIX_KEY for every fact of the target
 # named by CARGF_TARGET, which must be set; CARGF_TARGET is passed on to the checks that CMake
 # compiles while it configures, which read the toolchain file again.

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 #
 # Writes what comes from the table of targets (cmake/architectures.cmake): the presets of
-# every cross target (cmake/presets/targets.json, which CMakePresets.json includes) and the
-# README's table of targets. With -DCHECK=ON it writes nothing and fails if either is not
-# what the table makes, as CI runs it.
+# every cross target (cmake/presets/targets.json, which CMakePresets.json includes), the
+# README's table of targets and BUILDING.md's. With -DCHECK=ON it writes nothing and fails if
+# any is not what the table makes, as CI runs it.
 #
 #   cmake -P cmake/generate_from_targets.cmake              (after changing the table)
 #   cmake -DCHECK=ON -P cmake/generate_from_targets.cmake   (CI)
@@ -139,25 +139,36 @@ set(presets "{
 }
 ")
 
-# The README's table, between its two marker lines.
-set(table "| target | how a `float complex` arrives | profiler hook | instructions to `atan2f` | what runs there |
-| --- | --- | --- | --- | --- |
+# Two tables, each between its two marker lines: the README's, what a user of each target
+# needs to know, and BUILDING.md's, what the suite runs there.
+set(user_table "| target | how a `float complex` arrives | profiler hook | instructions to `atan2f` |
+| --- | --- | --- | --- |
+")
+set(proof_table "| target | what runs there |
+| --- | --- |
 ")
 foreach(name IN LISTS cargf_targets)
-  string(APPEND table "| ${name} | ${cargf_target_${name}_ARRIVES} | `${cargf_target_${name}_HOOK}` | ${cargf_target_${name}_FIGURE} | ${cargf_target_${name}_RUNS} |\n")
+  string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | `${cargf_target_${name}_HOOK}` | ${cargf_target_${name}_FIGURE} |\n")
+  string(APPEND proof_table "| ${name} | ${cargf_target_${name}_RUNS} |\n")
 endforeach()
-file(READ ${top}/README.md readme)
-string(FIND "${readme}" "<!-- targets: begin -->\n" begin)
-string(FIND "${readme}" "<!-- targets: end -->" end)
-if(begin EQUAL -1 OR end EQUAL -1)
-  message(FATAL_ERROR "README.md has no <!-- targets: begin --> and <!-- targets: end --> lines")
-endif()
-math(EXPR after_begin "${begin} + 24")
-string(SUBSTRING "${readme}" 0 ${after_begin} head)
-string(SUBSTRING "${readme}" ${end} -1 tail)
-set(new_readme "${head}${table}${tail}")
+# cargf_between_markers(FILE TABLE OUT): FILE's text with TABLE between its marker lines.
+function(cargf_between_markers file table out)
+  file(READ ${file} text)
+  string(FIND "${text}" "<!-- targets: begin -->\n" begin)
+  string(FIND "${text}" "<!-- targets: end -->" end)
+  if(begin EQUAL -1 OR end EQUAL -1)
+    message(FATAL_ERROR "${file} has no <!-- targets: begin --> and <!-- targets: end --> lines")
+  endif()
+  math(EXPR after_begin "${begin} + 24")
+  string(SUBSTRING "${text}" 0 ${after_begin} head)
+  string(SUBSTRING "${text}" ${end} -1 tail)
+  set(${out} "${head}${table}${tail}" PARENT_SCOPE)
+endfunction()
+cargf_between_markers(${top}/README.md "${user_table}" new_readme)
+cargf_between_markers(${top}/BUILDING.md "${proof_table}" new_building)
 
-set(outputs ${top}/cmake/presets/targets.json presets ${top}/README.md new_readme)
+set(outputs ${top}/cmake/presets/targets.json presets ${top}/README.md new_readme
+  ${top}/BUILDING.md new_building)
 set(stale "")
 while(outputs)
   list(POP_FRONT outputs file variable)

@@ -2,7 +2,8 @@
 #
 # For Windows, a ZIP of the install tree, made by `cpack` in a build tree (the Windows presets'
 # package step): bin/libcargf-1.dll, lib/ with the import library, the archives, the
-# pkg-config files and the CMake package, include/cargf.h and the manual page. Windows has no
+# pkg-config files and the CMake package, include/cargf.h, the manual page, and at the top
+# LICENSE.txt and a README.txt (packaging/windows/README.txt.in). Windows has no
 # package manager that takes Debian's packages; none are made for it.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME cargf)

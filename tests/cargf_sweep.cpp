@@ -94,17 +94,32 @@ std::optional<line> parse_line(std::string_view argument) {
   return line{argument[0] == 'r', value};
 }
 
+constexpr const char *usage =
+    "usage: %s [re=HEX | im=HEX]...\n"
+    "Calls cargf along each line given, every one of the 2^32 binary32 values as the other\n"
+    "part, and compares its bits with atan2f's, in as many threads as there are processors.\n"
+    "  re=HEX   the real part fixed at the binary32 value whose bits are HEX (re=3f800000: 1)\n"
+    "  im=HEX   the imaginary part fixed so (im=80000000: -0)\n"
+    "With no line, the four of the default: re=3f800000 re=bf800000 im=00000000 im=80000000.\n"
+    "Prints the mismatches per line and in all, and exits 1 if there are any, 2 on a bad line.\n";
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  for (int i = 1; i < argc; i++) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::printf(usage, argv[0]);
+      return 0;
+    }
+  }
   std::vector<line> lines = {
       {true, 0x3f800000}, {true, 0xbf800000}, {false, 0x00000000}, {false, 0x80000000}};
   if (argc > 1) lines.clear();
   for (int i = 1; i < argc; i++) {
     const std::optional<line> l = parse_line(argv[i]);
     if (!l) {
-      std::fprintf(stderr, "cargf_sweep: not a line: '%s'\nusage: %s [re=HEX | im=HEX]...\n",
-                   argv[i], argv[0]);
+      std::fprintf(stderr, "cargf_sweep: not a line: '%s'\n", argv[i]);
+      std::fprintf(stderr, usage, argv[0]);
       return 2;
     }
     lines.push_back(*l);

@@ -18,7 +18,8 @@ find_program(cargf_musl_gcc musl-gcc)
 # files and libraries instead of glibc's.
 set(cargf_musl_specs /usr/lib/x86_64-linux-musl/musl-gcc.specs)
 if(NOT cargf_musl_gcc OR NOT EXISTS ${cargf_musl_specs})
-  message(FATAL_ERROR "cargf: musl-gcc and its specs not found; install musl-tools (see .ci/install-debian-packages)")
+  message(FATAL_ERROR "cargf: musl-gcc and its specs not found; install them, as root, with\n"
+    "  apt-get install musl-tools\n")
 endif()
 set(CMAKE_C_COMPILER ${cargf_musl_gcc})
 find_program(cargf_musl_gxx NAMES x86_64-linux-gnu-g++ g++)

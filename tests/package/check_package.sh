@@ -4,10 +4,10 @@
 # PREFIX and checks what is there; `pkg-config` and `find-package` build the examples
 # against PREFIX with their two recipes and run them; `gprof` profiles the example built
 # for profiling and reads cargf's call count back from gprof. The Debian package test
-# runs those three on the tree it extracted from the packages. `link-order` links through
-# pkg-config with --as-needed, the libraries before and after the program's objects;
-# `meson` builds the example with its Meson recipe; `fortran` builds and runs the Fortran
-# caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
+# runs those three on the tree it extracted from the packages. `link-order` links each
+# flavour through pkg-config and through CMake (tests/package/link_order), in each order that
+# holds, with and without --as-needed; `meson` builds the example with its Meson recipe;
+# `fortran` builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER CXX_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -67,6 +67,7 @@ install)
   done
   expect "the header is installed" "$([[ -e $prefix/include/cargf.h ]] && echo yes)" "yes"
   expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
+  expect "the licence is installed" "$(cmp "$prefix/share/doc/cargf/LICENSE" "$source/LICENSE" && echo yes)" "yes"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;
 pkg-config)
@@ -76,6 +77,10 @@ pkg-config)
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
+  for pc in "$lib"/pkgconfig/*.pc; do
+    capture pc_prefix pkg-config --variable=prefix "$pc"
+    expect "$(basename "$pc")'s prefix" "$(realpath "$pc_prefix")" "$(realpath "$prefix")"
+  done
   make -C "$dir" CC="$cc" CXX="$cxx" all cargf_example_cxx
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
@@ -113,36 +118,56 @@ gprof)
   ;;
 link-order)
   require_tool pkg-config pkg-config
-  # With --as-needed forced, a library named before the program's objects is dropped unless
-  # it says otherwise, and the program then calls libm's cargf. Both pkg-config files must
-  # keep the call on this library in either order; CMake puts libraries after the objects.
+  # libm defines a cargf of its own, and the first that the linker meets answers; with
+  # --as-needed, a shared library named before the objects that use it is dropped. Each
+  # flavour, with and without --as-needed: through pkg-config, its flags before and after the
+  # program's objects (libm after them, where they hold); through CMake, its target named
+  # before and after libm, which must hold in either order. Each program's files must show
+  # that it calls this cargf before it runs.
   lib=$(libdir)
   dir=$scratch/link-order
   rm -rf "$dir" && mkdir -p "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
-  for pc in cargf cargf_static; do
-    capture cflags pkg-config --cflags "$pc"
-    capture libs pkg-config --libs "$pc"
-    for order in libraries-first libraries-last; do
-      program=$dir/${pc}_$order
-      if [[ $order == libraries-first ]]; then
-        # shellcheck disable=SC2086 # pkg-config's output is a list of words
-        "$cc" -Wl,--as-needed $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
-      else
-        # shellcheck disable=SC2086
-        "$cc" -Wl,--as-needed $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
-      fi
-      if [[ $pc == cargf ]]; then
-        LD_LIBRARY_PATH=$lib runs_as_expected "$program" "$lib/libcargf.so.1"
-      else
-        runs_as_expected "$program" static
-      fi
+  flavours=(cargf cargf_static)
+  [[ -e $lib/libcargf_p.a ]] && flavours+=(cargf_p)
+  # links_own_cargf PROGRAM FLAVOUR: PROGRAM's files bind this cargf, then it runs.
+  links_own_cargf() {
+    if [[ $2 == cargf ]]; then
+      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "CARGF_1.0"
+      LD_LIBRARY_PATH=$lib runs_as_expected "$1" "$lib/libcargf.so.1"
+    else
+      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
+      runs_as_expected "$1" static
+    fi
+  }
+  for linker_flags in -Wl,--no-as-needed -Wl,--as-needed; do
+    for pc in "${flavours[@]}"; do
+      capture cflags pkg-config --cflags "$pc"
+      capture libs pkg-config --libs "$pc"
+      [[ $pc == cargf_p ]] && cflags="-pg $cflags"
+      for order in libraries-first libraries-last; do
+        program=$dir/${pc}_${order}_${linker_flags#-Wl,--}
+        if [[ $order == libraries-first ]]; then
+          # shellcheck disable=SC2086 # pkg-config's output is a list of words
+          "$cc" "$linker_flags" $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
+        else
+          # shellcheck disable=SC2086
+          "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
+        fi
+        links_own_cargf "$program" "$pc"
+      done
+    done
+    build_dir=$dir/cmake-${linker_flags#-Wl,--}
+    cmake -S "$source/tests/package/link_order" -B "$build_dir" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_C_COMPILER="$cc" -DEXAMPLE="$source/examples/cargf_example.c" \
+      -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" >/dev/null
+    cmake --build "$build_dir" >/dev/null
+    for target in "${flavours[@]}"; do
+      for order in libm_first libm_last; do
+        links_own_cargf "$build_dir/${target}_$order" "$target"
+      done
     done
   done
-  cmake -S "$source/examples" -B "$dir/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
-    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed >/dev/null
-  cmake --build "$dir/cmake" --target cargf_example >/dev/null
-  runs_as_expected "$dir/cmake/cargf_example" "$lib/libcargf.so.1"
   ;;
 meson)
   lib=$(libdir)

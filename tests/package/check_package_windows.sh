@@ -20,7 +20,8 @@ dll=${dll_name[*]}
 installed=("bin/$dll" lib/libcargf.dll.a lib/libcargf.a lib/libcargf_p.a
   lib/pkgconfig/cargf.pc lib/pkgconfig/cargf_static.pc lib/pkgconfig/cargf_p.pc
   lib/cmake/cargf/cargfConfig.cmake lib/cmake/cargf/cargfConfigVersion.cmake
-  lib/cmake/cargf/cargfTargets.cmake include/cargf.h share/man/man3/cargf.3.gz)
+  lib/cmake/cargf/cargfTargets.cmake include/cargf.h share/man/man3/cargf.3.gz
+  LICENSE.txt README.txt)
 
 examples_in() {
   rm -rf "$1"
@@ -68,6 +69,7 @@ install)
     expect "$file is installed" "$([[ -e $prefix/$file ]] && echo yes)" "yes"
   done
   expect "no DLL in lib/" "$(find "$prefix/lib" -name '*.dll')" ""
+  expect "LICENSE.txt is the licence" "$(cmp "$prefix/LICENSE.txt" "$source/LICENSE" && echo yes)" "yes"
   ;;
 find-package)
   dir=$scratch/find-package

@@ -9,6 +9,7 @@
 #   capture VAR COMMAND...        VAR := what COMMAND prints; stops, failed, if the command
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
+#   cargf_linked_in PROGRAM       which cargf PROGRAM's files say it calls (ELF)
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
@@ -79,6 +80,24 @@ cargf_bound_in() {
   trace=$(LD_TRACE_LOADED_OBJECTS=1 LD_WARN=yes LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
   ((status == 0)) || fail "the dynamic loader cannot load $* (status $status): $trace"
   sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
+}
+
+# cargf_linked_in PROGRAM: the cargf that PROGRAM's own files say it calls, read without
+# running or loading anything: "CARGF_1.0" where its dynamic symbols take cargf under this
+# library's symbol version, "own" where it holds cargf and takes none from a shared library,
+# and otherwise the reference as nm prints it (cargf@GLIBC_2.2.5: the C library's).
+cargf_linked_in() {
+  local dynamic symbols reference
+  capture symbols "${NM:-nm}" "$1"
+  dynamic=$("${NM:-nm}" -D --with-symbol-versions "$1" 2>/dev/null) || dynamic=""
+  reference=$(sed -n 's/^ *U \(cargf\(@.*\)\{0,1\}\)$/\1/p' <<<"$dynamic")
+  if [[ $reference == cargf@CARGF_1.0 ]]; then
+    echo CARGF_1.0
+  elif [[ -z $reference && $(lines_matching ' T cargf$' "$symbols" | wc -l) == 1 ]]; then
+    echo own
+  else
+    echo "${reference:-none}"
+  fi
 }
 
 # require_own_cargf PROGRAM LIBRARY|static [RUNNER...]: stops, failed, unless PROGRAM's cargf is
