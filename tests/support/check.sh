@@ -82,7 +82,8 @@ cargf_bound_in() {
 }
 
 # require_own_cargf PROGRAM LIBRARY|static: stops, failed, unless PROGRAM's cargf is the one in
-# LIBRARY (the path the loader binds it to) or, for static, one that PROGRAM holds itself and
+# LIBRARY (the file the loader binds it to, by whichever path: on a merged /usr the loader's
+# cache names /lib/TRIPLET for /usr/lib/TRIPLET) or, for static, one that PROGRAM holds itself and
 # binds nowhere else; so that no program here runs before it is shown to call this cargf.
 require_own_cargf() {
   local program=$1 where=$2 bound symbols
@@ -92,7 +93,7 @@ require_own_cargf() {
     [[ -z $bound && $(lines_matching ' T cargf$' "$symbols" | wc -l) == 1 ]] ||
       fail "$program does not hold its own cargf (bound to '${bound}'); not run"
   else
-    [[ $bound == "$where" ]] || fail "$program binds cargf to '${bound}', not $where; not run"
+    [[ -n $bound && $bound -ef $where ]] || fail "$program binds cargf to '${bound}', not $where; not run"
   fi
   checks_passed=$((checks_passed + 1))
 }
