@@ -109,6 +109,9 @@
 #                 values, printed as doubles, then show more digits, and are not compared
 #   CLANG_CXX_HEADER
 #                 why the C++ header test from clang++ does not apply there, if it does not
+#   LTO_STAND_IN_UNSEEN
+#                 why a stand-in atan2f cannot be seen in a program built with link-time
+#                 optimization there, if it cannot: stand_ins_lto then says so, not run
 
 set(cargf_target_keys LIKE TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEADERS_ONLY C_LIBRARY BY_PROCESSOR
   POINTER_BYTES PRESET TOOLCHAIN DESCRIPTION ARRIVES HOOK NO_PROFILER HOOK_STAND_IN
@@ -118,7 +121,7 @@ set(cargf_target_keys LIKE TRIPLET MULTIARCH PROCESSOR EMULATOR NOT_RUN CXX_HEAD
   FIGURE RUNS
   SYSTEM COMPILER COMPILER_TARGET DEBIAN_PACKAGES PACKAGE_GENERATOR INSTALL_PREFIX
   SYMBOL_PREFIX DLL_NAME DLL_CHARACTERISTICS DLL_IMPORTS SHARED_SEAM UNROUNDED_RESULT
-  CLANG_CXX_HEADER)
+  CLANG_CXX_HEADER LTO_STAND_IN_UNSEEN)
 
 # The table is read by the toolchain file too, and then again: it starts afresh each time.
 set(cargf_targets "")
@@ -190,9 +193,10 @@ cargf_target(arm64
   ARRIVES "`s0`, `s1`"
   HOOK _mcount
   PROTECTION_FLAGS -mbranch-protection=standard  PROTECTION "AArch64 feature: BTI, PAC"
-  # the parts in s0 and s1; atan2f's address loaded from the GOT
+  # the parts in s0 and s1; atan2f's address loaded from the GOT (GCC 11 finds its page in
+  # x0, GCC 12 in x16)
   BUDGET 6  LANDING [=[^bti c$]=]  LAST [=[^br ]=]
-  ALLOWED [=[^fmov s[0-9]+, s[0-9]+$|^adrp x16, |^ldr x16, \[x16(, #[0-9]+)?\]$|^br x16$]=]
+  ALLOWED [=[^fmov s[0-9]+, s[0-9]+$|^adrp x(0|16), |^ldr x16, \[x(0|16)(, #[0-9]+)?\]$|^br x16$]=]
   FIGURE "6 + `bti c`"
   RUNS "the test programs (qemu), the binary, budget and package checks")
 
@@ -227,6 +231,7 @@ cargf_target(i386
   ARRIVES "on the stack"
   HOOK mcount
   PORTABLE_WRONG "a float copied through the x87 stack is quieted if it is a signalling NaN"
+  UNROUNDED_RESULT "glibc's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
   # i386 code finds its GOT through a call to a thunk that GCC emits beside each object as
   # a hidden function (local once linked), and names the GOT by _GLOBAL_OFFSET_TABLE_.
   HELPERS_DEFINED __x86.get_pc_thunk.ax __x86.get_pc_thunk.bx  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
@@ -467,6 +472,7 @@ cargf_target(musl  LIKE amd64
 # 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
 # code on both: it quiets a signalling NaN and raises invalid itself, so that only the stand-in
 # atan2f can show the bits that cargf passes; and a DLL links it into itself.
+set(cargf_windows_lto_seam "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
 set(cargf_windows_seam "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)")
 cargf_target(windows-x64
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
@@ -479,7 +485,7 @@ cargf_target(windows-x64
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
   DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
-  SHARED_SEAM "${cargf_windows_seam}"
+  SHARED_SEAM "${cargf_windows_seam}"  LTO_STAND_IN_UNSEEN "${cargf_windows_lto_seam}"
   CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset"
   # the parts as one word in rcx, split into xmm1 and xmm0; atan2f linked in, reached directly
   BUDGET 4  LAST [=[^jmp ]=]
@@ -511,7 +517,7 @@ cargf_target(windows-x86
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[(DISP32|dir32)]=]
   DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS DYNAMIC_BASE NX_COMPAT
-  SHARED_SEAM "${cargf_windows_seam}"
+  SHARED_SEAM "${cargf_windows_seam}"  LTO_STAND_IN_UNSEEN "${cargf_windows_lto_seam}"
   UNROUNDED_RESULT "MinGW-w64's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
   CLANG_CXX_HEADER "no clang is set up for i686-w64-windows-gnu here: Windows x86 is built by GCC alone"
   # the parts on the stack, swapped in place; atan2f linked in, reached directly

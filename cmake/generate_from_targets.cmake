@@ -105,6 +105,7 @@ set(presets "{
       \"cacheVariables\": {
         \"CMAKE_BUILD_TYPE\": \"Release\",
         \"CMAKE_INSTALL_PREFIX\": \"/usr\",
+        \"CARGF_TEST_CPACK_PACKAGES\": \"ON\",
         \"CMAKE_COMPILE_WARNING_AS_ERROR\": \"ON\"
       }
     },

@@ -6,6 +6,11 @@
 # from TARGET's type where the program's cargf must be. A MEASURED program (a benchmark,
 # or one that callgrind counts) is never sanitized.
 
+# The flags as the user gave them, coverage included: the top directory takes coverage out of
+# its own, which only the library is built with.
+set(CMAKE_C_FLAGS "${cargf_given_c_flags}")
+set(CMAKE_CXX_FLAGS "${cargf_given_cxx_flags}")
+
 # Position independent executables where the toolchain does not make them by default (m68k,
 # hppa): without this, POSITION_INDEPENDENT_CODE compiles with -fPIE but links without -pie,
 # and a program's address of cargf is a stub in the program.

@@ -19,8 +19,7 @@
 
 extern "C" {
 
-#if defined(__x86_64__) && !defined(_WIN32) && !defined(CARGF_PORTABLE) && \
-    (defined(__clang__) || __GNUC__ >= 12)
+#if defined(__x86_64__) && !defined(_WIN32) && !defined(CARGF_PORTABLE)
 // x86-64 System V passes z packed in the low half of xmm0 (Windows x64 passes it in rcx, which
 // the portable form reads as well): taken as a vector and shuffled as integer lanes, the
 // imaginary part reaches atan2f's first register with no memory access.
@@ -29,7 +28,14 @@ typedef int32_t cargf_lanes __attribute__((vector_size(8)));
 
 float cargf(cargf_parts z) noexcept {
   cargf_lanes lanes = (cargf_lanes)z;
-  cargf_parts imaginary = (cargf_parts)__builtin_shufflevector(lanes, lanes, 1, 1);
+  // One shuffle, two spellings: Clang has no __builtin_shuffle, GCC 11 no __builtin_shufflevector.
+#if defined(__clang__)
+  cargf_lanes imaginary_lanes = __builtin_shufflevector(lanes, lanes, 1, 1);
+#else
+  constexpr cargf_lanes both_imaginary = {1, 1};
+  cargf_lanes imaginary_lanes = __builtin_shuffle(lanes, both_imaginary);
+#endif
+  cargf_parts imaginary = (cargf_parts)imaginary_lanes;
   return atan2f(imaginary[0], z[0]);
 }
 

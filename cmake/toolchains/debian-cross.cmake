@@ -4,18 +4,29 @@
 # gcc-TRIPLET and g++-TRIPLET), its programs run under qemu-user. The architecture is
 # given by its Debian name, as the presets do:
 #   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_TARGET=arm64
+# CARGF_GCC_VERSION, where given, picks another of Debian's cross GCCs than its default one:
+# TRIPLET-gcc-VERSION and TRIPLET-g++-VERSION (packages gcc-VERSION-TRIPLET, g++-VERSION-TRIPLET).
 include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
 
 cargf_toolchain_facts(target)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
-find_program(cargf_cross_c_compiler ${target_triplet}-gcc)
-if(NOT cargf_cross_c_compiler)
-  message(FATAL_ERROR "cargf: ${target_triplet}-gcc not found; install ${target_debian_packages} (see .ci/install-debian-packages)")
+set(compiler_suffix "")
+set(compiler_packages ${target_debian_packages})
+if(CARGF_GCC_VERSION)
+  # The checks that CMake compiles while it configures read this file again, with the same GCC.
+  list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_GCC_VERSION)
+  set(compiler_suffix -${CARGF_GCC_VERSION})
+  string(REPLACE "_" "-" package_triplet "${target_triplet}")
+  set(compiler_packages gcc-${CARGF_GCC_VERSION}-${package_triplet} g++-${CARGF_GCC_VERSION}-${package_triplet})
 endif()
-set(CMAKE_C_COMPILER ${target_triplet}-gcc)
-set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
+find_program(cargf_cross_c_compiler ${target_triplet}-gcc${compiler_suffix})
+if(NOT cargf_cross_c_compiler)
+  message(FATAL_ERROR "cargf: ${target_triplet}-gcc${compiler_suffix} not found; install ${compiler_packages} (see .ci/install-debian-packages)")
+endif()
+set(CMAKE_C_COMPILER ${target_triplet}-gcc${compiler_suffix})
+set(CMAKE_CXX_COMPILER ${target_triplet}-g++${compiler_suffix})
 
 # Debian installs each cross C library, with its headers, under /usr/TRIPLET.
 set(CMAKE_FIND_ROOT_PATH /usr/${target_triplet})

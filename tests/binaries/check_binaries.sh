@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks the built libraries themselves, with the target's own binutils: each defines cargf
 # and no other global symbol and needs only atan2f (and the profiler hook, in the profiling
-# archive); none holds data; the shared library exports cargf under its own version, is
+# archive); none holds data or the compiler's intermediate code; the shared library exports cargf under its own version, is
 # hardened and needs only what gives atan2f; every object carries the architecture's
 # control-flow protection marks; and a C program links each archive with nothing but -lm,
 # and runs (where a program of the target's can run here; where its C library defines a
@@ -72,6 +72,15 @@ if [[ ${function_descriptors[*]} == yes ]]; then
     expect "$(basename "$library"): .opd holds one descriptor" "${opd_size:-none}" "000018"
   done
 fi
+
+# Machine code alone in the archives, whatever the build's flags: no member carries the
+# compiler's intermediate code (GCC's .gnu.lto_ sections), which a program's link-time
+# optimization would compile again, inlining cargf or dropping its profiler hook.
+for library in "${archives[@]}"; do
+  capture sections "$READELF" -SW "$library"
+  expect "$(basename "$library"): sections of intermediate code" \
+    "$(words "$(lines_matching '[.]gnu[.]lto_' "$sections" | awk '{ sub(/^ *\[ *[0-9]+\] */, ""); print $1 }' | sort -u)")" ""
+done
 
 # A helper that is defined must be hidden, so that no program can bind to it.
 for library in "${archives[@]}"; do

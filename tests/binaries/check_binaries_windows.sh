@@ -10,15 +10,16 @@
 # it, each once it is shown to call this cargf.
 #
 # usage: check_binaries_windows.sh DLL IMPORT_LIBRARY LIBCARGF_A LIBCARGF_P_A EXAMPLE_C SCRATCH_DIR
-# environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), CC (the C
-# compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program here)
+# environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
+# (the C compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program
+# here)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 dll=$1 import=$2 static=$3 profiling=$4 example=$5 scratch=$6
-: "${NM:?} ${OBJDUMP:?} ${CC:?} ${INCLUDE_DIR:?}"
+: "${NM:?} ${OBJDUMP:?} ${TARGET_CC:?} ${INCLUDE_DIR:?}"
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
-read -r -a cc <<<"$CC"
+read -r -a cc <<<"$TARGET_CC"
 read -r -a profile_flags <<<"${PROFILE_FLAGS:--pg}"
 # The objects name C functions with the target's prefix; its DLLs export them without.
 prefix=${symbol_prefix[*]}

@@ -5,12 +5,12 @@
 # control data and extracts both into a scratch root; `symbols` holds the symbols file to
 # what the library exports; `lintian` holds them to Debian's rules, pedantic tags included,
 # allowing only the tags listed here with their reasons; `multiarch` installs them beside
-# another architecture's packages (OTHER_PACKAGE_DIR) in a scratch root and database, and
+# the host's packages, which it makes from SOURCE_DIR, in a scratch root and database, and
 # builds and runs the example for each architecture against its own. The examples are then
 # built against the extracted tree by check_package.sh.
 #
 # usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION SCRATCH_DIR BUILT_LIBRARY
-#          [OTHER_PACKAGE_DIR OTHER_C_COMPILER C_COMPILER EXAMPLE_C]   (multiarch)
+#          [SOURCE_DIR HOST_C_COMPILER C_COMPILER EXAMPLE_C]   (multiarch)
 # environment: FACTS (the target's, as a shell file: its name is the Debian architecture's),
 # RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -119,13 +119,19 @@ lintian)
   expect "lintian's verdict on both packages" "$status" "0"
   ;;
 multiarch)
-  other_debs=$7 other_cc=$8 cc=$9 example=${10}
-  # The same version's, as Multi-Arch: same requires.
+  source_dir=$7 other_cc=$8 cc=$9 example=${10}
+  # The host's packages of the same source, and so of the same version, as Multi-Arch: same
+  # requires: built and made here, with the host's compiler and no tests.
+  other_build=$scratch/host-build other_debs=$scratch/host-packages
+  rm -rf "$other_build" "$other_debs"
+  status=0
+  { cmake -S "$source_dir" -B "$other_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DBUILD_TESTING=OFF -DCARGF_BENCHMARKS=OFF &&
+    cmake --build "$other_build" &&
+    cpack --config "$other_build/CPackConfig.cmake" -B "$other_debs"; } >"$scratch/host-packages.log" 2>&1 || status=$?
+  expect "the host's packages of this source are made (log: $scratch/host-packages.log)" "$status" "0"
   mapfile -t other < <(find "$other_debs" -maxdepth 1 -name "libcargf*_${version}-${revision}_*.deb" | sort)
-  if ((${#other[@]} != 2)); then
-    [[ ${CI:-} == true ]] && fail "no other architecture's packages of $version-$revision in $other_debs"
-    skip "no other architecture's packages of $version-$revision in $other_debs (make them first: cmake --workflow --preset deb)"
-  fi
+  expect "the host's packages of $version-$revision" "${#other[@]}" "2"
   other_arch=$(dpkg-deb -f "${other[0]}" Architecture)
   shared_root=$scratch/multiarch
   rm -rf "$shared_root" && mkdir -p "$shared_root/var/lib/dpkg/info" "$shared_root/var/lib/dpkg/updates"

@@ -7,12 +7,12 @@
 # CPack and checks that it holds the install tree.
 #
 # usage: check_package_windows.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR TOOLCHAIN_FILE
-# environment: FACTS (the target's, as a shell file), CC (the C compiler as a command),
+# environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
 # PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 step=$1 build=$2 source=$3 prefix=$4 scratch=$5 toolchain_file=$6
-: "${CC:?} ${OBJDUMP:?}"
+: "${TARGET_CC:?} ${OBJDUMP:?}"
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
 expected=$source/examples/cargf_example.expected
@@ -89,7 +89,7 @@ pkg-config)
   examples_in "$dir"
   export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
   # Clang's -pg needs -mfentry here, which a pkg-config file cannot give for one compiler alone.
-  make -C "$dir" CC="$CC" CFLAGS="-O2 -Wall -Wextra ${PROFILE_FLAGS#-pg}" \
+  make -C "$dir" CC="$TARGET_CC" CFLAGS="-O2 -Wall -Wextra ${PROFILE_FLAGS#-pg}" \
     cargf_example cargf_example_static cargf_example_profiled || fail "the examples do not build with pkg-config"
   # MinGW's compiler names the programs with .exe.
   runs_as_expected "$dir/cargf_example.exe" "$prefix/bin/$dll"

@@ -3,7 +3,7 @@
 # The source tarball: `package_source` makes cargf-VERSION.tar.gz, which holds every file
 # the repository tracks and no build output, and which, unpacked on its own, builds,
 # installs and passes its suite with the README's two commands. CHANGELOG.md's first
-# version heading is this version, of this date.
+# version heading (below an "Unreleased" one, if any) is this version, of this date.
 #
 # usage: check_source_package.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE SCRATCH_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 build=$1 source=$2 version=$3 date=$4 scratch=$5
 name=cargf-$version
 
-capture heading grep -m1 '^## ' "$source/CHANGELOG.md"
+capture heading grep -m1 '^## [0-9]' "$source/CHANGELOG.md"
 expect "CHANGELOG.md's latest version" "$heading" "## $version - $date"
 
 cmake --build "$build" --target package_source >/dev/null

@@ -9,7 +9,7 @@
 #   capture VAR COMMAND...        VAR := what COMMAND prints; stops, failed, if the command
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
-#   require_own_cargf PROGRAM LIB|static, require_own_cargf_pe PROGRAM dll|static
+#   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
 # at random when grep quits early and COMMAND is killed by SIGPIPE.
@@ -81,16 +81,20 @@ cargf_bound_in() {
   sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
 }
 
-# require_own_cargf PROGRAM LIBRARY|static: stops, failed, unless PROGRAM's cargf is the one in
-# LIBRARY (the file the loader binds it to, by whichever path: on a merged /usr the loader's
-# cache names /lib/TRIPLET for /usr/lib/TRIPLET) or, for static, one that PROGRAM holds itself and
-# binds nowhere else; so that no program here runs before it is shown to call this cargf.
+# require_own_cargf PROGRAM LIBRARY|static [RUNNER...]: stops, failed, unless PROGRAM's cargf is
+# the one in LIBRARY (the file the loader binds it to, by whichever path: on a merged /usr the
+# loader's cache names /lib/TRIPLET for /usr/lib/TRIPLET) or, for static, one that PROGRAM
+# holds itself and binds nowhere else; so that no program here runs before it is shown to
+# call this cargf. RUNNER runs a target's program here (its emulator), where the machine cannot.
 require_own_cargf() {
   local program=$1 where=$2 bound symbols
-  bound=$(cargf_bound_in "$program")
+  bound=$(cargf_bound_in "${@:3}" "$program")
   if [[ $where == static ]]; then
     capture symbols "${NM:-nm}" "$program"
-    [[ -z $bound && $(lines_matching ' T cargf$' "$symbols" | wc -l) == 1 ]] ||
+    # Where functions are named by descriptors (ELFv1), cargf's symbol is its descriptor, in .opd.
+    local kind=T
+    [[ ${function_descriptors[*]:-no} == yes ]] && kind=D
+    [[ -z $bound && $(lines_matching " $kind cargf\$" "$symbols" | wc -l) == 1 ]] ||
       fail "$program does not hold its own cargf (bound to '${bound}'); not run"
   else
     [[ -n $bound && $bound -ef $where ]] || fail "$program binds cargf to '${bound}', not $where; not run"

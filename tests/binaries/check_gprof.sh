@@ -1,0 +1,48 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# gprof: the example built for profiling with the profiling archive (and FLAGS, such as
+# -flto), run as the target's programs run here, writes gmon.out, and the target's gprof
+# counts every one of its calls of cargf.
+#
+# usage: check_gprof.sh LIBCARGF_P_A EXAMPLE_C EXAMPLE_EXPECTED SCRATCH_DIR [FLAG...]
+# environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
+# PROFILE_FLAGS, GPROF, NM, OBJDUMP (the target's), INCLUDE_DIR, RUN (how to run a target
+# program here, or empty)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+
+profiling=$1 example=$2 expected=$3 scratch=$4
+shift 4
+: "${TARGET_CC:?} ${GPROF:?} ${OBJDUMP:?} ${INCLUDE_DIR:?}"
+source "${FACTS:?}"
+read -r -a run <<<"${RUN:-}"
+read -r -a cc <<<"$TARGET_CC"
+read -r -a flags <<<"${PROFILE_FLAGS:--pg}"
+prefix=${symbol_prefix[*]}
+
+rm -rf "$scratch" && mkdir -p "$scratch"
+program=$scratch/cargf_example_profiled
+[[ ${system[*]} == Windows ]] && program+=.exe
+"${cc[@]}" -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "$@" -o "$program" "$example" "$profiling" -lm ||
+  fail "the example does not link for profiling with $(basename "$profiling") ${*}"
+if [[ ${system[*]} == Windows ]]; then
+  require_own_cargf_pe "$program" static
+else
+  require_own_cargf "$program" static "${run[@]}"
+fi
+(cd "$scratch" && "${run[@]}" "$program" >cargf_example.out) || fail "the profiled example failed"
+# wine writes the C runtime's text-mode line ends, as Windows does; elsewhere there are none.
+output=$(tr -d '\r' <"$scratch/cargf_example.out") want=$(cat "$expected")
+if [[ -n ${unrounded_result[*]} ]]; then
+  # The example prints the call's value as a double: the bits are the tests' business; here
+  # the calls alone are compared.
+  echo "note: ${unrounded_result[*]}: the example prints more digits than a float holds; its values are not compared"
+  output=$(sed 's/ = .*//' <<<"$output") want=$(sed 's/ = .*//' <<<"$want")
+fi
+expect "the profiled example's output" "$output" "$want"
+[[ -s $scratch/gmon.out ]] || fail "the profiled example wrote no gmon.out"
+capture profile "$GPROF" -b -p "$program" "$scratch/gmon.out"
+# Each line of the example's output is one call of cargf.
+calls=$(wc -l <"$expected")
+# gprof names a function by its code, which is .cargf where functions are named by descriptors.
+expect "gprof's count of cargf's calls" "$(awk -v c="${prefix}cargf" '$NF == "cargf" || $NF == c || $NF == "." c { print $4 }' <<<"$profile")" "$calls"
+finish
