@@ -7,9 +7,66 @@
 # Configure with CMAKE_INSTALL_PREFIX=/usr so that the libraries land in Debian's
 # multiarch directory. And the source tarball, by `cmake --build DIR --target package_source`.
 
-# The Debian revision of this version's packages: here, and nowhere else.
-set(cargf_debian_revision 1)
+# The one account of the packages is the source package's, debian/: CPack's packages take
+# their names' fields, descriptions, maintainer, version, symbols file, copyright and
+# changelog from there, and the tests hold both routes' packages to the same files and
+# fields (packaging/debian/check-source-package). CPack's route stays for what a source
+# package cannot do here: cross builds from the table's toolchains, with no root.
+set(cargf_debian_dir ${PROJECT_SOURCE_DIR}/debian)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${cargf_debian_dir}/control ${cargf_debian_dir}/changelog)
+
+# The version of the packages is debian/changelog's first (written from CHANGELOG.md by
+# packaging/debian/changelog.cmake), which must be this version's.
+file(STRINGS ${cargf_debian_dir}/changelog cargf_debian_heading LIMIT_COUNT 1)
+if(NOT cargf_debian_heading MATCHES "^cargf [(]([^)-]+)-([^)]+)[)] ")
+  message(FATAL_ERROR "cargf: debian/changelog begins with no version: '${cargf_debian_heading}'")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "cargf: debian/changelog's first version is ${CMAKE_MATCH_1}, not ${PROJECT_VERSION}: "
+    "run cmake -P packaging/debian/changelog.cmake")
+endif()
+set(cargf_debian_revision ${CMAKE_MATCH_2})
 set(cargf_debian_version ${PROJECT_VERSION}-${cargf_debian_revision})
+
+# cargf_debian_field(PARAGRAPH FIELD VAR): VAR := FIELD's value in the paragraph of
+# debian/control that begins with PARAGRAPH (Source: cargf, or Package: NAME); a value of
+# several lines as lines, each without its leading space, as CPack takes a description. A
+# field that a package's paragraph does not give is the source paragraph's, as for dpkg.
+file(READ ${cargf_debian_dir}/control cargf_debian_control)
+# A semicolon would split a line in two as a list element: it is held as the unit separator.
+string(ASCII 31 cargf_semicolon)
+string(REPLACE ";" "${cargf_semicolon}" cargf_debian_control "${cargf_debian_control}")
+string(REPLACE "\n" ";" cargf_debian_control "${cargf_debian_control}")
+function(cargf_debian_field paragraph field out)
+  set(inside NO)
+  set(reading NO)
+  set(value "")
+  foreach(line IN LISTS cargf_debian_control)
+    if(line STREQUAL "")
+      set(inside NO)
+    elseif(line MATCHES "^(Source|Package): ")
+      string(COMPARE EQUAL "${line}" "${paragraph}" inside)
+    endif()
+    if(reading AND line MATCHES "^ (.*)$")
+      string(APPEND value "\n${CMAKE_MATCH_1}")
+      continue()
+    endif()
+    set(reading NO)
+    if(inside AND line MATCHES "^${field}: (.*)$")
+      set(value "${CMAKE_MATCH_1}")
+      set(reading YES)
+    endif()
+  endforeach()
+  if(value STREQUAL "" AND NOT paragraph STREQUAL "Source: cargf")
+    cargf_debian_field("Source: cargf" ${field} value)
+  elseif(value STREQUAL "")
+    message(FATAL_ERROR "cargf: debian/control has no ${field} in the paragraph of ${paragraph}")
+  endif()
+  string(REPLACE "${cargf_semicolon}" ";" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # The package of the target's C library (libc6; libc6.1 on alpha), which both depend on.
 set(cargf_debian_libc libc6)
 if(cargf_target_libc_package)
@@ -21,7 +78,7 @@ set(CPACK_PACKAGE_NAME cargf)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # Empty, so that each package's synopsis is the first line of its own description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
-set(CPACK_PACKAGE_CONTACT "cargf developers <cargf@example.org>")
+cargf_debian_field("Source: cargf" Maintainer CPACK_PACKAGE_CONTACT)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -30,14 +87,14 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${cargf_debian_revision})
 set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SOURCE cargf)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+cargf_debian_field("Source: cargf" Priority CPACK_DEBIAN_PACKAGE_PRIORITY)
 set(CPACK_STRIP_FILES ON)
 # CPack adds postinst and postrm scripts that run ldconfig, which the trigger below does
 # instead, as Debian asks: they are taken out of the packages once made.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/finish-packages.cmake)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libcargf${PROJECT_VERSION_MAJOR})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+cargf_debian_field("Package: libcargf${PROJECT_VERSION_MAJOR}" Section CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION)
 if(NOT CMAKE_CROSSCOMPILING)
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 else()
@@ -51,17 +108,11 @@ else()
 endif()
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(cargf_debian_about "cargf is the C standard's single-precision complex argument, cargf,
-answering bit for bit as the platform's atan2f does; cargf(3) states the
-whole contract.
-.")
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "single-precision complex argument cargf - shared library
-${cargf_debian_about}
-This package holds the shared library.")
+cargf_debian_field("Package: libcargf${PROJECT_VERSION_MAJOR}" Description CPACK_DEBIAN_RUNTIME_DESCRIPTION)
 # The library's files are in ldconfig's directories: have dpkg run it once, after all packages.
 file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/triggers "activate-noawait ldconfig\n")
 # The symbols the library exports and the version that first did, for dpkg-shlibdeps.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/libcargf1.symbols ${PROJECT_BINARY_DIR}/debian/runtime/symbols
+configure_file(${cargf_debian_dir}/libcargf1.symbols ${PROJECT_BINARY_DIR}/debian/runtime/symbols
   COPYONLY)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
   ${PROJECT_BINARY_DIR}/debian/runtime/triggers ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
@@ -81,88 +132,22 @@ install(FILES ${PROJECT_BINARY_DIR}/debian/libcargf1.lintian-overrides
   COMPONENT runtime EXCLUDE_FROM_ALL)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libcargf-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+cargf_debian_field("Package: libcargf-dev" Section CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${cargf_debian_libc}-dev | libc-dev")
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "single-precision complex argument cargf - development files
-${cargf_debian_about}
-This package holds the static archive, the profiling archive for gprof,
-the header, the pkg-config files, the CMake package and the manual page
-cargf(3).")
+cargf_debian_field("Package: libcargf-dev" Description CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION)
 
 # Each package carries its copyright and changelog where Debian looks for them; these are
-# installed only into the packages, not by a plain install. The changelog is CHANGELOG.md's,
-# each version's list an entry, written as Debian writes one.
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_lines)
-# Wraps the pending item (its words in `item`) into debian_changelog at 78 columns.
-macro(cargf_debian_item)
-  if(item)
-    set(wrapped "  *")
-    set(width 3)
-    foreach(word IN LISTS item)
-      string(LENGTH "${word}" length)
-      math(EXPR next "${width} + 1 + ${length}")
-      if(next GREATER 78)
-        string(APPEND wrapped "\n   ")
-        math(EXPR next "3 + 1 + ${length}")
-      endif()
-      string(APPEND wrapped " ${word}")
-      set(width ${next})
-    endforeach()
-    string(APPEND debian_changelog "${wrapped}\n")
-    set(item "")
-  endif()
-endmacro()
-set(debian_changelog "")
-set(item "")
-set(unreleased OFF)
-foreach(line IN LISTS changelog_lines)
-  if(line MATCHES "^## ([0-9.]+) - ([0-9-]+)$")
-    set(unreleased OFF)
-    cargf_debian_item()
-    if(debian_changelog)
-      string(APPEND debian_changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${entry_date}\n\n")
-    endif()
-    set(entry_version ${CMAKE_MATCH_1})
-    execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} 12:00:00"
-      OUTPUT_VARIABLE entry_date OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(entry_version STREQUAL PROJECT_VERSION)
-      set(entry_revision ${cargf_debian_revision})
-    else()
-      set(entry_revision 1)
-    endif()
-    string(APPEND debian_changelog "cargf (${entry_version}-${entry_revision}) unstable; urgency=medium\n\n")
-  elseif(line STREQUAL "## Unreleased" OR unreleased)  # in no version's entry yet
-    set(unreleased ON)
-  elseif(line MATCHES "^- (.*)$")  # an item begins
-    set(text "${CMAKE_MATCH_1}")
-    cargf_debian_item()
-    string(REGEX MATCHALL "[^ ]+" item "${text}")
-  elseif(item AND line MATCHES "^  (.*)$")  # it goes on
-    string(REGEX MATCHALL "[^ ]+" words "${CMAKE_MATCH_1}")
-    list(APPEND item ${words})
-  else()
-    cargf_debian_item()
-  endif()
-endforeach()
-cargf_debian_item()
-if(NOT debian_changelog MATCHES "^cargf [(]${PROJECT_VERSION}-")
-  message(FATAL_ERROR "cargf: CHANGELOG.md's first version is not ${PROJECT_VERSION}")
-endif()
-string(APPEND debian_changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${entry_date}\n")
-file(WRITE ${PROJECT_BINARY_DIR}/debian/changelog.Debian.new "${debian_changelog}")
-file(COPY_FILE ${PROJECT_BINARY_DIR}/debian/changelog.Debian.new ${PROJECT_BINARY_DIR}/debian/changelog.Debian
-  ONLY_IF_DIFFERENT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+# installed only into the packages, not by a plain install.
 add_custom_command(OUTPUT debian/changelog.Debian.gz
-  COMMAND gzip -9 -n -c debian/changelog.Debian > debian/changelog.Debian.gz
-  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  COMMAND gzip -9 -n -c ${cargf_debian_dir}/changelog > debian/changelog.Debian.gz
+  DEPENDS ${cargf_debian_dir}/changelog
   VERBATIM)
 add_custom_target(cargf_debian_changelog ALL DEPENDS debian/changelog.Debian.gz)
 foreach(component runtime development)
   string(TOUPPER ${component} COMPONENT)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+  install(FILES ${cargf_debian_dir}/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME}
     COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()

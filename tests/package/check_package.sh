@@ -3,11 +3,15 @@
 # The installed package, used as its users use it: `install` lays the build tree out in
 # PREFIX and checks what is there; `pkg-config` and `find-package` build the examples
 # against PREFIX with their two recipes and run them; `gprof` profiles the example built
-# for profiling and reads cargf's call count back from gprof. The Debian package test
-# runs those three on the tree it extracted from the packages. `link-order` links each
-# flavour through pkg-config and through CMake (tests/package/link_order), in each order that
-# holds, with and without --as-needed; `meson` builds the example with its Meson recipe;
-# `fortran` builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples with uftrace.
+# for profiling and reads cargf's call count back from gprof. The linker's trace of each
+# program's link shows where its cargf comes from (libcargf.so, libcargf.a, libcargf_p.a),
+# and a program linked with the shared library refers to it by the library's symbol
+# version. The Debian package test, and the autopkgtest of the source package's
+# (debian/tests), run those three on the packages' tree. `link-order` links each flavour
+# through pkg-config and through CMake (tests/package/link_order), in each order that holds,
+# with and without --as-needed; `meson` builds the example with its Meson recipe; `fortran`
+# builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples
+# with uftrace.
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER CXX_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -36,6 +40,29 @@ runs_as_expected() {
   "$1" >"$1.out" || status=$?
   expect "$1 exits" "$status" "0"
   expect "$1 prints what the example shows" "$(diff -u "$expected" "$1.out" || true)" ""
+}
+
+with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
+
+# linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
+# as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
+linker_trace_of_cargf=-Wl,-y,cargf
+# links_cargf_from BUILD_OUTPUT PROGRAM FILE: the first definition of cargf that the trace in
+# BUILD_OUTPUT (of PROGRAM's link alone) names is FILE's (both paths resolved: a CMake
+# package names the shared library by its file, pkg-config by its link), from a member of
+# it if it is an archive; and where FILE is the shared library, PROGRAM's reference to
+# cargf carries the library's symbol version, as the loader will bind it.
+links_cargf_from() {
+  local output=$1 program=$2 want=$3 want_member="" defined member="" symbols
+  defined=$(sed -n 's/^.*: \(.*\): definition of cargf$/\1/;T;p;q' <<<"$output")
+  [[ $defined =~ ^(.*)(\([^/]*\))$ ]] && defined=${BASH_REMATCH[1]} member="(a member)"
+  [[ -n $defined ]] && defined=$(realpath -m "$defined")
+  [[ $want == *.a ]] && want_member="(a member)"
+  expect "$program: the linker takes cargf from" "$defined$member" "$(realpath -m "$want")$want_member"
+  if [[ $want == *.so ]]; then
+    capture symbols nm -D --with-symbol-versions "$program"
+    expect "$program: its reference to cargf" "$(lines_matching ' U cargf@' "$symbols" | sed 's/^ *//')" "U cargf@CARGF_1.0"
+  fi
 }
 
 # profiled: the profiled examples that the pkg-config and find-package steps built:
@@ -81,7 +108,13 @@ pkg-config)
     capture pc_prefix pkg-config --variable=prefix "$pc"
     expect "$(basename "$pc")'s prefix" "$(realpath "$pc_prefix")" "$(realpath "$prefix")"
   done
-  make -C "$dir" CC="$cc" CXX="$cxx" all cargf_example_cxx
+  # Each program built alone, so that the linker's trace is its own.
+  for build in cargf_example:libcargf.so cargf_example_cxx:libcargf.so \
+    cargf_example_static:libcargf.a cargf_example_profiled:libcargf_p.a; do
+    program=${build%%:*}
+    capture output with_stderr make -C "$dir" CC="$cc" CXX="$cxx" LDFLAGS="$linker_trace_of_cargf" "$program"
+    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}"
+  done
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
     calls_cargf_itself "$dir/$program"
@@ -92,8 +125,16 @@ pkg-config)
 find-package)
   dir=$scratch/find-package
   examples_in "$dir"
-  cmake -S "$dir" -B "$dir/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc"
-  cmake --build "$dir/build"
+  lib=$(libdir)
+  cmake -S "$dir" -B "$dir/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_EXE_LINKER_FLAGS="$linker_trace_of_cargf"
+  # Each program built alone, so that the linker's trace is its own.
+  for build in cargf_example:libcargf.so cargf_example_static:libcargf.a \
+    cargf_example_profiled:libcargf_p.a; do
+    program=${build%%:*}
+    capture output with_stderr cmake --build "$dir/build" --target "$program"
+    links_cargf_from "$output" "$dir/build/$program" "$lib/${build#*:}"
+  done
   runs_as_expected "$dir/build/cargf_example" "$(libdir)/libcargf.so.1"
   runs_as_expected "$dir/build/cargf_example_static" static
   for program in cargf_example cargf_example_static; do calls_cargf_itself "$dir/build/$program"; done

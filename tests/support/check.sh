@@ -101,9 +101,10 @@ cargf_linked_in() {
 }
 
 # require_own_cargf PROGRAM LIBRARY|static [RUNNER...]: stops, failed, unless PROGRAM's cargf is
-# the one in LIBRARY (the path the loader binds it to) or, for static, one that PROGRAM holds
-# itself and binds nowhere else; so that no program here runs before it is shown to call this
-# cargf. RUNNER runs a target's program here (its emulator), where the machine cannot.
+# the one in LIBRARY (the file the loader binds it to, by whichever path: on a merged /usr the
+# loader's cache names /lib/TRIPLET for /usr/lib/TRIPLET) or, for static, one that PROGRAM
+# holds itself and binds nowhere else; so that no program here runs before it is shown to
+# call this cargf. RUNNER runs a target's program here (its emulator), where the machine cannot.
 require_own_cargf() {
   local program=$1 where=$2 bound symbols
   bound=$(cargf_bound_in "${@:3}" "$program")
@@ -115,7 +116,7 @@ require_own_cargf() {
     [[ -z $bound && $(lines_matching " $kind cargf\$" "$symbols" | wc -l) == 1 ]] ||
       fail "$program does not hold its own cargf (bound to '${bound}'); not run"
   else
-    [[ $bound == "$where" ]] || fail "$program binds cargf to '${bound}', not $where; not run"
+    [[ -n $bound && $bound -ef $where ]] || fail "$program binds cargf to '${bound}', not $where; not run"
   fi
   checks_passed=$((checks_passed + 1))
 }
