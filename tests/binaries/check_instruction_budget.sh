@@ -8,17 +8,23 @@
 # the return). In an object, the code may name only atan2f and the linker's own symbols.
 #
 # usage: check_instruction_budget.sh LIBRARY...
-# environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
-# delay_slot, code_names, relocation, function_descriptors, symbol_prefix), OBJDUMP, and
-# where functions are named by descriptors NM and READELF (the target's)
+# environment: FACTS (the target's, as a shell file: fact_BUDGET, fact_LANDING, fact_ALLOWED,
+# fact_LAST, fact_DELAY_SLOT, fact_HELPERS_DEFINED, fact_HELPERS_NEEDED, fact_OTHER_CODE_NAMES,
+# fact_RELOCATION, fact_FUNCTION_DESCRIPTORS, fact_SYMBOL_PREFIX), OBJDUMP, and where functions
+# are named by descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 : "${OBJDUMP:?}"
 source "${FACTS:?}"
-[[ -n ${budget[*]} ]] || fail "no instruction budget for target $target"
-landing=${landing[*]} allowed=${allowed[*]} last=${last[*]} delay_slot=${delay_slot[*]}
-relocation=${relocation[*]}
-descriptors=${function_descriptors[*]}
+[[ -n ${fact_BUDGET[*]} ]] || fail "no instruction budget for target $fact_TARGET"
+budget=${fact_BUDGET[*]} landing=${fact_LANDING[*]} last=${fact_LAST[*]} delay_slot=${fact_DELAY_SLOT[*]}
+relocation=${fact_RELOCATION[*]}
+descriptors=${fact_FUNCTION_DESCRIPTORS[*]}
+# The instructions that the ABI needs: each pattern of ALLOWED, one a line.
+allowed=$(printf '%s|' "${fact_ALLOWED[@]}")
+allowed=${allowed%|}
+# What the object's code may name: atan2f, the helpers, and the target's others.
+code_names=" ${fact_HELPERS_DEFINED[*]} ${fact_HELPERS_NEEDED[*]} ${fact_OTHER_CODE_NAMES[*]} "
 
 # Where functions are named by descriptors (ELFv1), cargf is one in .opd, whose first
 # doubleword is the address of its code, which objdump calls .cargf. The descriptor is read,
@@ -42,7 +48,7 @@ code_address() {  # code_address LIBRARY: entry := the address of cargf's code, 
   entry=$(printf '%x' $((16#$entry)))
 }
 # The prefix of C names in the objects' symbols.
-prefix=${symbol_prefix[*]}
+prefix=${fact_SYMBOL_PREFIX[*]}
 
 for library in "$@"; do
   name=$(basename "$library")
@@ -72,7 +78,7 @@ for library in "$@"; do
     [[ $ended == yes ]] && continue
     # "mnemonic operands", without the comment that objdump adds, spaces made single.
     instruction=$(sed -E 's/[[:space:]][#@][[:space:]].*//; s/[[:space:]]+/ /g; s/ $//' <<<"${BASH_REMATCH[1]}")
-    if [[ $instruction =~ $landing ]]; then
+    if [[ -n $landing && $instruction =~ $landing ]]; then
       pads=$((pads + 1))
       continue
     fi
@@ -104,12 +110,12 @@ for library in "$@"; do
     [[ -n $named ]] || { echo "FAIL: $name: an archive whose code shows no relocations"; problems=1; }
     [[ $named == *atan2f* ]] || { echo "FAIL: $name: the code does not name atan2f"; problems=1; }
     for symbol in $named; do
-      [[ $symbol == "${prefix}atan2f" || " ${code_names[*]} " == *" $symbol "* ]] ||
+      [[ $symbol == "${prefix}atan2f" || $code_names == *" $symbol "* ]] ||
         { echo "FAIL: $name: the code names $symbol"; problems=1; }
     done
   fi
   # Where the objects carry control-flow protection, cargf opens with its one landing pad.
-  if [[ $landing != '^$' ]]; then
+  if [[ -n $landing ]]; then
     ((pads == 1)) || { echo "FAIL: $name: $pads landing pads, want 1"; problems=1; }
   fi
   echo "$name: $count instructions, budget $budget, landing pads: $pads"
