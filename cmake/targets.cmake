@@ -170,9 +170,14 @@ cargf_target_key(BUDGET value DOC
   "optimized shared library and static archive")
 cargf_target_key(LANDING value DOC
   "extended regular expression of the landing pad, where the objects carry one")
+cargf_target_key(TRANSFER value DOC
+  "extended regular expression of the jump or call to atan2f, which the code makes exactly once")
 cargf_target_key(ALLOWED list DOC
-  "extended regular expressions, one a line, of the instructions that its ABI needs, as objdump"
-  "prints them (`mnemonic operands`)")
+  "extended regular expressions, one a line, of the other instructions that its ABI needs, as"
+  "objdump prints them (`mnemonic operands`): moves of the parts, the frame, the way to atan2f's"
+  "address, the return; registers and frame sizes free where the ABI leaves them to the compiler,"
+  "but nothing that changes a part's value or touches memory other than the frame and the"
+  "GOT's or TOC's entries")
 cargf_target_key(LAST value DOC "extended regular expression of the instruction that leaves cargf")
 cargf_target_key(DELAY_SLOT value DEFAULT no DOC "yes where the instruction after the last one runs with it")
 cargf_target_key(OTHER_CODE_NAMES list DOC
@@ -282,9 +287,10 @@ cargf_target(amd64
   HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
   # the parts packed in xmm0; atan2f's address in the GOT
   BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp \*0x[0-9a-f]+\(%rip\)$]=]
   ALLOWED
-    [=[^[a-z0-9]+ (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$]=]
-    [=[^jmp \*0x[0-9a-f]+\(%rip\)$]=]
+    # moves and shuffles of the parts between vector registers
+    [=[^(movaps|movups|movss|movq|movd|pshufd|shufps|unpcklps|movshdup|movsldup|insertps) (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$]=]
   FIGURE "3 + `endbr64` (Clang 5)"
   RUNS "everything, natively")
 
@@ -297,11 +303,13 @@ cargf_target(arm64
   # the parts in s0 and s1; atan2f's address loaded from the GOT (GCC 11 finds its page in
   # x0, GCC 12 in x16)
   BUDGET 6  LANDING [=[^bti c$]=]  LAST [=[^br ]=]
+  # the tail jump through x16 or x17, which the ABI leaves to calls between modules
+  TRANSFER [=[^br x1[67]$]=]
   ALLOWED
     [=[^fmov s[0-9]+, s[0-9]+$]=]
-    [=[^adrp x(0|16), ]=]
-    [=[^ldr x16, \[x(0|16)(, #[0-9]+)?\]$]=]
-    [=[^br x16$]=]
+    # atan2f's GOT entry: its page, and its address loaded from there
+    [=[^adrp x[0-9]+, ]=]
+    [=[^ldr x1[67], \[x[0-9]+(, #[0-9]+)?\]$]=]
   FIGURE "6 + `bti c`"
   RUNS "the test programs (qemu), the binary, budget and package checks")
 
@@ -312,9 +320,9 @@ cargf_target(armhf
   HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
   # the parts in s0 and s1
   BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
     [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
-    [=[^b(\.w)? ]=]
   FIGURE 4
   RUNS "the same (qemu)")
 
@@ -325,9 +333,9 @@ cargf_target(armel
   HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
   # the parts in r0 and r1
   BUDGET 4  LAST [=[^b ]=]
+  TRANSFER [=[^b [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^mov r[0-9], r[0-9]$]=]
-    [=[^b ]=]
+    [=[^mov (r[0-9]+|ip), (r[0-9]+|ip)$]=]
   FIGURE 4
   RUNS "the same (qemu); no flags, nearest rounding only")
 
@@ -351,12 +359,14 @@ cargf_target(i386
   HELPERS_DEFINED __x86.get_pc_thunk.ax __x86.get_pc_thunk.bx  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
   # the parts on the stack, swapped in place; the GOT found through the pc thunk
   BUDGET 7  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp \*0x[0-9a-f]+\(%e(ax|bx|cx|dx|si|di)\)$]=]
   ALLOWED
+    # the GOT's address, from the pc thunk
     [=[^call [0-9a-f]+ <(cargf\+0x1|__x86\.get_pc_thunk\.[a-z]+)>$]=]
-    [=[^add \$0x[0-9a-f]+,%e[a-d]x$]=]
-    [=[^mov 0x[48]\(%esp\),%e[a-d]x$]=]
-    [=[^mov %e[a-d]x,0x[48]\(%esp\)$]=]
-    [=[^jmp \*0x[0-9a-f]+\(%e[a-d]x\)$]=]
+    [=[^add \$0x[0-9a-f]+,%e(ax|bx|cx|dx|si|di)$]=]
+    # the parts' words loaded from and stored to their places on the stack
+    [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
+    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
   FIGURE "7 + 2 in the pc thunk"
   RUNS "the same, on the host's own processor")
 
@@ -370,22 +380,23 @@ cargf_target(ppc64el
   # the parts in f1 and f2; no tail jump into another module, whose return would leave the
   # caller with the wrong TOC: so the TOC, a frame, the call and the return
   BUDGET 18  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
   ALLOWED
+    # the TOC pointer, r2, from the entry address in r12
     [=[^addis r2,r12,]=]
     [=[^addi r2,r2,]=]
-    [=[^mflr r0$]=]
-    [=[^std r0,16\(r1\)$]=]
-    [=[^stdu r1,-32\(r1\)$]=]
-    [=[^std r2,24\(r1\)$]=]
+    # the frame: the link register, the TOC and the frame itself
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stdu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
     [=[^fmr f[0-9]+,f[0-9]+$]=]
+    # atan2f's address from the TOC into r12, as the ABI calls through it
     [=[^addis r12,r2,]=]
-    [=[^ld r12,-?[0-9]+\(r12\)$]=]
+    [=[^ld r12,-?[0-9]+\(r(2|12)\)$]=]
     [=[^mtctr r12$]=]
-    [=[^bctrl$]=]
-    [=[^ld r2,24\(r1\)$]=]
-    [=[^addi r1,r1,32$]=]
-    [=[^ld r0,16\(r1\)$]=]
-    [=[^mtlr r0$]=]
     [=[^blr$]=]
   FIGURE "18 (no tail call)"
   RUNS "the same (qemu)")
@@ -397,9 +408,9 @@ cargf_target(s390x
   HOOK _mcount  HOOK_STAND_IN stand_in_hook_s390x.S
   # z passed by reference: the parts loaded from it
   BUDGET 3  LAST [=[^jg ]=]
+  TRANSFER [=[^jg [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^le %f[02],[04]\(%r2\)$]=]
-    [=[^jg ]=]
+    [=[^le %f[0-9]+,[0-9]+\(%r2\)$]=]
   FIGURE 3
   RUNS "the same (qemu)")
 
@@ -415,18 +426,21 @@ cargf_target(mips64el
   # the parts in $f12 and $f13; GCC makes no tail jump from n64 PIC code, which must hand the
   # callee its own $gp: so a frame for $gp and $ra, the call and the return
   BUDGET 15  LAST [=[^jr ra$]=]  DELAY_SLOT yes
+  TRANSFER [=[^jalr t9$]=]
   ALLOWED
-    [=[^daddiu sp,sp,-?16$]=]
-    [=[^sd (gp|ra),[08]\(sp\)$]=]
-    [=[^ld (gp|ra),[08]\(sp\)$]=]
+    # the frame, for $gp and $ra
+    [=[^daddiu sp,sp,-?[0-9]+$]=]
+    [=[^sd [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^ld [a-z0-9]+,[0-9]+\(sp\)$]=]
+    # $gp from the entry address in $t9, and atan2f's address from the GOT into $t9
     [=[^lui gp,]=]
     [=[^daddu gp,gp,t9$]=]
     [=[^daddiu gp,gp,]=]
     [=[^ld t9,-?[0-9]+\(gp\)$]=]
-    [=[^mfc1 v0,\$f1[23]$]=]
-    [=[^mtc1 v0,\$f1[23]$]=]
-    [=[^mov\.s \$f1[23],\$f1[23]$]=]
-    [=[^jalr t9$]=]
+    # moves of the parts, between the register files too
+    [=[^mfc1 [a-z0-9]+,\$f[0-9]+$]=]
+    [=[^mtc1 [a-z0-9]+,\$f[0-9]+$]=]
+    [=[^mov\.s \$f[0-9]+,\$f[0-9]+$]=]
     [=[^jr ra$]=]
   OTHER_CODE_NAMES cargf
   FIGURE "15 (no tail call)"
@@ -439,11 +453,10 @@ cargf_target(riscv64
   HOOK _mcount
   # the parts in fa0 and fa1
   BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
   ALLOWED
     [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
     [=[^auipc t1,]=]
-    [=[^jr t1$]=]
-    [=[^j ]=]
   FIGURE 5
   RUNS "the same (qemu)")
 
@@ -458,10 +471,10 @@ cargf_target(sparc64
   # back in its delay slot, so that atan2f returns straight to cargf's caller (the linker makes
   # the call a branch, which leaves the return address alone)
   BUDGET 4  LAST [=[^(call|b) ]=]  DELAY_SLOT yes
+  TRANSFER [=[^(call|b) [0-9a-f]+ <(cargf\+0x[0-9a-f]+|atan2f@plt)>$]=]
   ALLOWED
     [=[^save %sp, -[0-9]+, %sp$]=]
     [=[^fmovs %f[0-9]+, %f[0-9]+$]=]
-    [=[^(call|b) [0-9a-f]+ <(cargf\+0x[0-9a-f]+|atan2f@plt)>$]=]
     [=[^restore$]=]
   FIGURE 4
   RUNS "the same (qemu)")
@@ -481,11 +494,11 @@ cargf_target(m68k
   PROFILING_FLAGS -fno-omit-frame-pointer
   # the parts on the stack, swapped in place as words, never through the FPU
   BUDGET 4  LAST [=[^bra]=]
+  TRANSFER [=[^bra[lw]? [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^movel %sp@\([48]\),%d[01]$]=]
-    [=[^movel %sp@\([48]\),%sp@\([48]\)$]=]
-    [=[^movel %d[01],%sp@\([48]\)$]=]
-    [=[^bra[lw]? ]=]
+    [=[^movel %sp@\([0-9]+\),%d[0-7]$]=]
+    [=[^movel %sp@\([0-9]+\),%sp@\([0-9]+\)$]=]
+    [=[^movel %d[0-7],%sp@\([0-9]+\)$]=]
   FIGURE 4
   RUNS "the same (qemu); no flags (qemu keeps none); clang++ not tried (no 68881 ABI)")
 
@@ -502,16 +515,17 @@ cargf_target(hppa
   # return pointer, r4 and the PIC register r19 saved, the call and the return. The call goes
   # to the linker's import stub, which has no symbol (objdump names it after the nearest).
   BUDGET 13  LAST [=[^bv r0\(rp\)$]=]  DELAY_SLOT yes
+  TRANSFER [=[^b,l [0-9a-f]+ <(cargf|CARGF_1\.0)\+0x[0-9a-f]+>,rp$]=]
   ALLOWED
-    [=[^stw (rp|r19),-(14|20)\(sp\)$]=]
-    [=[^stw,ma r4,[0-9a-f]+\(sp\)$]=]
-    [=[^stw r2[56],-[0-9a-f]+\(sp\)$]=]
-    [=[^ldo -[0-9a-f]+\(sp\),ret0$]=]
-    [=[^fldw 0\(ret0\),fr[45]$]=]
-    [=[^b,l [0-9a-f]+ <(cargf|CARGF_1\.0)\+0x[0-9a-f]+>,rp$]=]
-    [=[^ldw -[0-9a-f]+\(sp\),rp$]=]
+    # the frame: its stores and loads, and addresses in it
+    [=[^stw (rp|r[0-9]+),-?[0-9a-f]+\(sp\)$]=]
+    [=[^stw,ma r[0-9]+,[0-9a-f]+\(sp\)$]=]
+    [=[^ldw -?[0-9a-f]+\(sp\),(rp|r[0-9]+)$]=]
+    [=[^ldw,mb -?[0-9a-f]+\(sp\),r[0-9]+$]=]
+    [=[^ldo -?[0-9a-f]+\(sp\),(ret0|r[0-9]+)$]=]
+    # the parts loaded from the frame into floating-point registers
+    [=[^fldw -?[0-9a-f]+\((sp|ret0)\),fr[0-9]+[LR]?$]=]
     [=[^bv r0\(rp\)$]=]
-    [=[^ldw,mb -[0-9a-f]+\(sp\),r4$]=]
   FIGURE "13 (no tail call) + 5 in the import stub"
   RUNS "the same (qemu); clang++ not tried (no hppa target)")
 
@@ -528,13 +542,13 @@ cargf_target(mipsel
   # the parts in $a0 and $a1, moved into atan2f's $f14 and $f12; o32 PIC code finds the GOT
   # through its own $gp, which it computes from _gp_disp and its own address in $t9
   BUDGET 7  LAST [=[^jr t9$]=]  DELAY_SLOT yes
+  TRANSFER [=[^jr t9$]=]
   ALLOWED
     [=[^lui gp,]=]
     [=[^addiu gp,gp,]=]
     [=[^addu gp,gp,t9$]=]
-    [=[^mtc1 a[01],\$f1[24]$]=]
+    [=[^mtc1 [a-z0-9]+,\$f[0-9]+$]=]
     [=[^lw t9,-?[0-9]+\(gp\)$]=]
-    [=[^jr t9$]=]
   FIGURE "7 (3 compute `$gp`)"
   RUNS "the same (qemu)")
 
@@ -548,24 +562,23 @@ cargf_target(powerpc
   # where atan2f's address is; and no tail jump, since r30 must be the caller's again when it
   # returns: so the call and the return
   BUDGET 21  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
   ALLOWED
-    [=[^stwu r1,-32\(r1\)$]=]
-    [=[^mflr r(0|30)$]=]
+    # the frame: the link register, r30 and the parts' words
+    [=[^stwu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stw r[0-9]+,[0-9]+\(r1\)$]=]
+    [=[^lwz r[0-9]+,[0-9]+\(r1\)$]=]
+    [=[^lfs f[0-9]+,[0-9]+\(r1\)$]=]
+    # r30, GCC's PIC register, pointed at .got2 from the pc; atan2f's address from there
     [=[^bcl 20,4\*cr7\+so,]=]
-    [=[^stw r[34],(8|12)\(r1\)$]=]
-    [=[^stw r30,24\(r1\)$]=]
-    [=[^stw r0,36\(r1\)$]=]
     [=[^addis r30,r30,]=]
     [=[^addi r30,r30,]=]
-    [=[^addis r11,r30,]=]
-    [=[^lwz r11,-?[0-9]+\(r11\)$]=]
-    [=[^lfs f[12],(8|12)\(r1\)$]=]
-    [=[^mtctr r11$]=]
-    [=[^bctrl$]=]
-    [=[^lwz r0,36\(r1\)$]=]
-    [=[^lwz r30,24\(r1\)$]=]
-    [=[^addi r1,r1,32$]=]
-    [=[^mtlr r0$]=]
+    [=[^addis r(11|12),r30,]=]
+    [=[^lwz r(11|12),-?[0-9]+\(r(11|12)\)$]=]
+    [=[^mtctr r(11|12)$]=]
     [=[^blr$]=]
   OTHER_CODE_NAMES .got2
   # Debian's GCC makes secure-PLT code, clang 14 BSS-PLT code by default; one BSS-PLT object
@@ -587,23 +600,21 @@ cargf_target(ppc64
   # where it is 0), and as on ppc64el no tail jump: so the TOC kept, a frame, the call and
   # the return. In an object the code names the TOC, whose entry names atan2f.
   BUDGET 18  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
   ALLOWED
-    [=[^mflr r0$]=]
-    [=[^fmr f[012],f[012]$]=]
-    [=[^addis r9,r2,]=]
+    # the frame: the link register and the TOC
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stdu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^fmr f[0-9]+,f[0-9]+$]=]
+    # atan2f's descriptor from the TOC, in the scratch registers: its code and its TOC
+    [=[^addis r(9|1[0-2]),r2,]=]
     [=[^nop$]=]
-    [=[^ld r9,-?[0-9]+\(r(2|9)\)$]=]
-    [=[^std r0,16\(r1\)$]=]
-    [=[^stdu r1,-112\(r1\)$]=]
-    [=[^std r2,40\(r1\)$]=]
-    [=[^ld r10,0\(r9\)$]=]
-    [=[^mtctr r10$]=]
-    [=[^ld r2,8\(r9\)$]=]
-    [=[^bctrl$]=]
-    [=[^ld r2,40\(r1\)$]=]
-    [=[^addi r1,r1,112$]=]
-    [=[^ld r0,16\(r1\)$]=]
-    [=[^mtlr r0$]=]
+    [=[^ld (r2|r9|r1[0-2]),-?[0-9]+\(r(2|9|1[0-2])\)$]=]
+    [=[^mtctr r(9|1[0-2])$]=]
     [=[^blr$]=]
   OTHER_CODE_NAMES .toc
   FIGURE "18 (no tail call)"
@@ -628,15 +639,17 @@ cargf_target(alpha
   # objdump names Alpha's relocations without R_ALPHA_; GPDISP and LITUSE name .text, where
   # the instruction paired with theirs lies.
   BUDGET 14  LAST [=[^ret$]=]
+  TRANSFER [=[^jsr ra,\(t12\),]=]
   ALLOWED
-    [=[^ldah gp,[0-9]+\((t12|ra)\)$]=]
+    # $gp from $t12 or $ra; the frame, for $ra
+    [=[^ldah gp,-?[0-9]+\((t12|ra)\)$]=]
     [=[^lda gp,-?[0-9]+\(gp\)$]=]
-    [=[^lda sp,-?16\(sp\)$]=]
-    [=[^stq ra,0\(sp\)$]=]
-    [=[^ldq ra,0\(sp\)$]=]
-    [=[^fmov \$f1[067],\$f1[067]$]=]
+    [=[^lda sp,-?[0-9]+\(sp\)$]=]
+    [=[^stq [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^ldq [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^fmov \$f[0-9]+,\$f[0-9]+$]=]
+    # atan2f's address from the GOT into $t12
     [=[^ldq t12,-?[0-9]+\(gp\)$]=]
-    [=[^jsr ra,\(t12\),]=]
     [=[^ret$]=]
   RELOCATION [=[(GPDISP|ELF_LITERAL|LITUSE|HINT)]=]  OTHER_CODE_NAMES .text
   FIGURE "14 (no tail call)"
@@ -660,17 +673,19 @@ cargf_target(sh4
   # call (pc-relative, from the literal pool) and the return. The literal pool that follows
   # holds the offsets, and its relocations name atan2f and the GOT.
   BUDGET 11  LAST [=[^rts$]=]  DELAY_SLOT yes
+  TRANSFER [=[^bsrf r[0-9]+$]=]
   ALLOWED
-    [=[^mov\.l [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r(1|12)( ! .*)?$]=]
+    # the literal pool's offsets, the GOT's address in r12
+    [=[^mov\.l [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r[0-9]+( ! .*)?$]=]
     [=[^mova [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r0$]=]
-    [=[^mov\.l r12,@-r15$]=]
-    [=[^sts\.l pr,@-r15$]=]
     [=[^add r0,r12$]=]
-    [=[^bsrf r1$]=]
-    [=[^nop$]=]
+    # the frame, for r12 and pr
+    [=[^mov\.l r[0-9]+,@-r15$]=]
+    [=[^mov\.l @r15\+,r[0-9]+$]=]
+    [=[^sts\.l pr,@-r15$]=]
     [=[^lds\.l @r15\+,pr$]=]
+    [=[^nop$]=]
     [=[^rts$]=]
-    [=[^mov\.l @r15\+,r12$]=]
   FIGURE "11 (no tail call)"
   RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
 
@@ -727,10 +742,12 @@ cargf_target(windows-x64
   NO_CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset"
   # the parts as one word in rcx, split into xmm1 and xmm0; atan2f linked in, reached directly
   BUDGET 4  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
   ALLOWED
-    [=[^movd %ecx,%xmm[01]$]=]
-    [=[^shr \$0x20,%rcx$]=]
-    [=[^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
+    # the word split: its high half shifted down, each half moved into a vector register
+    [=[^(movd|movq) %[er][a-z0-9]+,%xmm[0-9]+$]=]
+    [=[^mov %[er][a-z0-9]+,%[er][a-z0-9]+$]=]
+    [=[^shr \$0x20,%r[a-z0-9]+$]=]
   FIGURE 4
   RUNS "the test programs, gprof and the install tree's examples (wine); the binary, budget and ZIP checks; no stand-in `atan2f` for the DLL, which links its own")
 
@@ -765,10 +782,10 @@ cargf_target(windows-x86
   NO_CLANG_CXX_HEADER "no clang is set up for i686-w64-windows-gnu here: Windows x86 is built by GCC alone"
   # the parts on the stack, swapped in place; atan2f linked in, reached directly
   BUDGET 5  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp [0-9a-f]+ <(_atan2f|_cargf\+0x[0-9a-f]+)>$]=]
   ALLOWED
-    [=[^mov 0x[48]\(%esp\),%e[a-d]x$]=]
-    [=[^mov %e[a-d]x,0x[48]\(%esp\)$]=]
-    [=[^jmp [0-9a-f]+ <(_atan2f|_cargf\+0x[0-9a-f]+)>$]=]
+    [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
+    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
   FIGURE 5
   RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
 
