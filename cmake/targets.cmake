@@ -326,6 +326,9 @@ cargf_target(armhf
   FIGURE 4
   RUNS "the same (qemu)")
 
+# armel is soft-float: arithmetic and `atan2f` raise no status flags, and `fesetround`
+# accepts the directed modes but arithmetic keeps rounding to nearest. The status test detects
+# both, says so, still compares flags, and checks only the modes that really round.
 cargf_target(armel
   TRIPLET arm-linux-gnueabi  MULTIARCH arm-linux-gnueabi  PROCESSOR arm  EMULATOR qemu-arm
   DESCRIPTION "32-bit Arm, soft-float"
@@ -339,6 +342,13 @@ cargf_target(armel
   FIGURE 4
   RUNS "the same (qemu); no flags, nearest rounding only")
 
+# i386 passes the parts on the stack, and a float copied through the x87 stack is quieted if
+# it is a signalling NaN (and raises invalid): the library takes and passes them as two 32-bit
+# words, and so do the tests' C callers and the stand-in `atan2f` (`tests/support/x87_words.h`);
+# the portable form is refused there. A binary32 result comes back in an x87 register, which
+# cannot hold a signalling NaN: the stand-ins test says so and expects what a caller can see,
+# the same NaN quieted. The GOT is found through the compiler's pc thunk, which the binary check
+# allows by name (hidden, local once linked).
 cargf_target(i386
   TRIPLET i686-linux-gnu  MULTIARCH i386-linux-gnu  PROCESSOR i686  EMULATOR qemu-i386
   DESCRIPTION "32-bit x86"
@@ -401,6 +411,9 @@ cargf_target(ppc64el
   FIGURE "18 (no tail call)"
   RUNS "the same (qemu)")
 
+# s390x passes a `float complex` by reference, and mips64el (n64) in `$f12`/`$f13`,
+# where a C++ class of two floats would travel otherwise: the library takes the parameter as the
+# C type itself, `_Complex float`.
 cargf_target(s390x
   TRIPLET s390x-linux-gnu  MULTIARCH s390x-linux-gnu  PROCESSOR s390x  EMULATOR qemu-s390x
   DESCRIPTION "IBM Z"
@@ -415,6 +428,11 @@ cargf_target(s390x
   RUNS "the same (qemu)")
 
 # qemu's default MIPS64 processor ignores writes to the floating-point control register.
+# mips64el uses the legacy NaN encoding (a quiet NaN has the top fraction bit clear), as
+# hppa does: the tables build their NaNs with `quiet_nan` and `signalling_nan`
+# (`tests/support/bits.hpp`), which follow the compiler's own macros. qemu's default MIPS64
+# processor ignores writes to the floating-point control register, so the emulator runs a
+# `MIPS64R2-generic` processor.
 cargf_target(mips64el
   TRIPLET mips64el-linux-gnuabi64  MULTIARCH mips64el-linux-gnuabi64  PROCESSOR mips64
   EMULATOR "qemu-mips64el -cpu MIPS64R2-generic"
@@ -479,6 +497,13 @@ cargf_target(sparc64
   FIGURE 4
   RUNS "the same (qemu)")
 
+# m68k returns a float in the 68881's `fp0`, which quiets a signalling NaN, and at extended
+# precision, so glibc's `atan2f` reports no range error where the stored result underflows to
+# zero; qemu-m68k keeps no status flag at all. The tests say so and expect what a caller sees.
+# Its `_mcount` reads the caller through the frame pointer, so the profiling archive keeps one
+# there. GCC makes no position-independent executables by default for m68k and hppa: the test
+# programs ask for them (`check_pie_supported`). clang 14 builds m68k code without the 68881 and
+# has no hppa target: the clang++ test says so and is skipped there.
 cargf_target(m68k
   TRIPLET m68k-linux-gnu  MULTIARCH m68k-linux-gnu  PROCESSOR m68k  EMULATOR qemu-m68k
   DESCRIPTION "Motorola 68020 and later, with a 68881 floating-point unit"
@@ -531,6 +556,16 @@ cargf_target(hppa
 
 # 32-bit MIPS: like mips64el, GNU ld makes it no RELRO segment, and it has the legacy NaN
 # encoding; qemu's default 32-bit processor honours every rounding mode and keeps the flags.
+# mipsel (o32) passes a `float complex` in the integer registers `$a0`/`$a1`; the library's
+# parameter, the C type itself, takes it so and moves the parts into `atan2f`'s `$f14`/`$f12`.
+# It has the legacy NaN encoding, which `bits.hpp` already keys on every MIPS without
+# `__mips_nan2008`. qemu's legacy-NaN FPU returns its default NaN, 0x7fbfffff, for every
+# arithmetic result from a NaN operand, so no payload comes back from `atan2f` there; the tests
+# compare with `atan2f` on the same bits. o32 code computes its GOT pointer from `_gp_disp`,
+# which the binary and budget checks allow by name (`HELPERS_NEEDED`). GNU ld
+# makes it no RELRO segment either (`RELRO no`, and the lintian override). The `-pg` code moves
+# `$ra` to `$at` and takes 8 bytes of stack before it calls `_mcount`, which gives them back:
+# the stand-in hook is assembly (`stand_in_hook_mips32.S`).
 cargf_target(mipsel
   TRIPLET mipsel-linux-gnu  MULTIARCH mipsel-linux-gnu  PROCESSOR mips  EMULATOR qemu-mipsel
   DESCRIPTION "32-bit MIPS, little-endian (o32)"
@@ -552,6 +587,20 @@ cargf_target(mipsel
   FIGURE "7 (3 compute `$gp`)"
   RUNS "the same (qemu)")
 
+# powerpc (a Debian port) passes a `float complex` in `r3`/`r4`, which reach `atan2f`'s
+# `f2`/`f1` through the stack. Its `-pg` code calls `_mcount` with the function's return address
+# saved in the caller's frame and then reads it from the link register again, so the stand-in
+# hook is assembly that restores it (`stand_in_hook_ppc32.S`); a C++ one loops for ever. Clang
+# 14 passes a `float complex` by reference there (LLVM issue 56023), so a C or C++ caller built
+# by it does not reach `cargf` rightly; it also makes BSS-PLT code, which cannot link with the
+# library's `-fno-plt` calls. `cxx_header_clang` builds with `-msecure-plt` (`CLANG_FLAGS`), as
+# Debian's GCC does, finds the difference with a probe
+# (`tests/support/float_complex_abi_probe.c`), says so with the reason in `CLANG_WRONG_ABI`, and
+# links the test without running it; a difference where the table knows none fails. glibc's
+# `fegetround` and `fesetenv` read the status register with `mffsl`, which older processors run
+# as `mffs` but qemu-ppc 7.2 rejects as an illegal instruction: the status test finds that at
+# run time (under a `SIGILL` handler), says so, knows each rounding mode by arithmetic alone and
+# restores the environment with `fesetround` and `fesetexceptflag`; every mode is still checked.
 cargf_target(powerpc
   TRIPLET powerpc-linux-gnu  MULTIARCH powerpc-linux-gnu  PROCESSOR ppc  EMULATOR qemu-ppc
   DESCRIPTION "32-bit PowerPC, big-endian (a Debian port)"
@@ -589,6 +638,13 @@ cargf_target(powerpc
   FIGURE "21 (no tail call)"
   RUNS "the same (qemu), the rounding mode read from arithmetic (qemu rejects glibc's `mffsl`); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
 
+# ppc64 (a Debian port, big-endian ELFv1) passes a `float complex` in `f1`/`f2` and names
+# each function by its descriptor in `.opd` (the address of its code and its TOC; `nm` shows `D
+# cargf`, objdump calls the code `.cargf`): with `FUNCTION_DESCRIPTORS yes` the binary check
+# holds `cargf` to one descriptor in `.opd`, alone there, and finds the example's own `cargf` as
+# `D`; the budget reads the descriptor (its contents in the shared library, its relocation in an
+# object), counts the code it points to, and follows the object's TOC entry to `atan2f`. Its
+# `_mcount` is called as an ordinary function.
 cargf_target(ppc64
   TRIPLET powerpc64-linux-gnu  MULTIARCH powerpc64-linux-gnu  PROCESSOR ppc64  EMULATOR qemu-ppc64
   DESCRIPTION "64-bit POWER, big-endian, ELFv1 (a Debian port)"
@@ -621,6 +677,17 @@ cargf_target(ppc64
   RUNS "the same (qemu)")
 # Static programs crash in qemu-alpha 7.2: the test programs link the C library dynamically,
 # as they do everywhere.
+# alpha: static programs crash in qemu-alpha 7.2; the test programs link the C library
+# dynamically, as everywhere. GCC encodes round-to-nearest in each instruction unless built with
+# `-mfp-rounding-mode=d`, which only the status test needs (`STATUS_FLAGS`), so that its own
+# arithmetic tells the modes honoured; the library does no arithmetic. Alpha raises inexact only
+# from instructions built to (`-mieee-with-inexact`), and its libm's `atan2f` raises none: the
+# status test says so and still expects underflow and invalid. Its C library is
+# `libc.so.6.1`/`libm.so.6.1`, packaged as `libc6.1` (`NEEDED`, `PROGRAM_NEEDED`,
+# `LIBC_PACKAGE`); objdump names its relocations without `R_ALPHA_`, and GPDISP and LITUSE name
+# `.text` (`RELOCATION`, `OTHER_CODE_NAMES`). GCC makes no tail call into another module there: 14
+# instructions. Its `_mcount` is called right after the `$gp` set-up with `$27` still cargf's
+# address: the stand-in hook is assembly and finds its GOT from its own pc.
 cargf_target(alpha
   TRIPLET alpha-linux-gnu  MULTIARCH alpha-linux-gnu  PROCESSOR alpha  EMULATOR qemu-alpha
   DESCRIPTION "DEC Alpha"
@@ -690,6 +757,8 @@ cargf_target(sh4
   RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
 
 # amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
+# Debian's x32 libm.a is a linker script naming paths that do not exist: only a -static -lm
+# link breaks, and nothing here makes one.
 cargf_target(x32  LIKE amd64
   TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  BY_PROCESSOR no  POINTER_BYTES 4
   NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
@@ -702,6 +771,19 @@ cargf_target(x32  LIKE amd64
 # amd64 with musl's C library instead of glibc (Debian: musl-tools), on this machine: the
 # x86-64 binutils (its TRIPLET's), musl-gcc for C and g++ with musl-gcc's specs for the
 # library; known by the directory of musl's libraries, never by the processor.
+# musl (`cmake/toolchains/musl.cmake`, the `native-toolchain` preset shape): its libm is
+# empty, so the shared library's link takes `atan2f` from whichever of libm and libc gives it (a
+# configure check): libc.so there, which also exports musl's own `cargf`. musl has no profiler
+# hook and no `gcrt1.o`: `CARGF_PROFILING` is off there, and asking for it stops configure with
+# the reason. Its users link statically against `libc.a`, which defines a `cargf` too: the
+# binary check links the example fully static, reads the link map (this archive's definition,
+# and only it) and checks what it prints. There is no C++ library for musl here
+# (`NO_CXX_LIBRARY`): the test programs take the header-only parts of the system's libstdc++,
+# told that no glibc version holds (`cmake/toolchains/musl_libstdcxx_headers.h`), build without
+# exceptions and RTTI and link as C programs; the C++ header test, whose `<complex>` needs the
+# C++ library itself, says why it is not built. The tests expect musl's `atan2f(+inf, 1)`
+# (0x3fc90fda, one ulp below the float nearest pi/2) and no errno where `math_errhandling` says
+# errors are reported by flags alone. No Debian packages.
 cargf_target(musl  LIKE amd64
   MULTIARCH x86_64-linux-musl  BY_PROCESSOR no
   C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake  DEBIAN_PACKAGES musl-tools
@@ -726,6 +808,10 @@ set(cargf_windows_x64_packages gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-w
 # inexact (and FE_DENORMAL) but not underflow for the tiny quotient 2^-149 / 1.
 set(cargf_windows_atan2f UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT)
 set(cargf_windows_seam "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)")
+# windows-x64 passes a `float complex` as 8 bytes in `rcx`, not packed in `xmm0` as System V
+# does, though `__x86_64__` is defined: the vector form is not built on `_WIN32`, the portable
+# form is (4 instructions, GCC and Clang alike; Clang passes the vector form's vector by
+# reference, and it crashes).
 cargf_target(windows-x64
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
   TRIPLET x86_64-w64-mingw32  PROCESSOR x86_64  EMULATOR wine
@@ -763,6 +849,14 @@ cargf_target(windows-x64-clang  LIKE windows-x64
   FIGURE "4 (the same code as GCC's)"
   RUNS "the same (wine), built by Clang")
 
+# windows-x86 names C functions with a `_` prefix (`SYMBOL_PREFIX`,
+# `__USER_LABEL_PREFIX__`): the word form's label for `atan2f`, the tests' labels
+# (`x87_words.h`), the stand-in hook's C name (the table's `_mcount` without it),
+# `cargf_static.pc`'s and `cargf_p.pc`'s `--undefined` (the bare name pulls nothing, and the
+# program links libmingwex's own `cargf`), the instruction budget and the binary checks take it.
+# The portable form is refused there, as on i386. MinGW-w64's x87 `atan2f` leaves its result
+# unrounded in `st0` (`UNROUNDED_RESULT`): the examples printed as doubles show more digits, so
+# the install-tree and gprof checks compare their calls, and say so.
 cargf_target(windows-x86
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
   TRIPLET i686-w64-mingw32  PROCESSOR i686  EMULATOR wine
