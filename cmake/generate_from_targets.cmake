@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: MIT
 #
-# Writes what comes from the table of targets (cmake/architectures.cmake): the presets of
-# every cross target (cmake/presets/targets.json, which CMakePresets.json includes), the
-# README's table of targets and BUILDING.md's. With -DCHECK=ON it writes nothing and fails if
-# any is not what the table makes, as CI runs it.
+# Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
+# target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
+# the README's table of targets, BUILDING.md's and its reference of the table's keys, and the
+# Debian packages of every target's toolchain and emulator (.ci/target-packages, which
+# .ci/install-debian-packages installs). With -DCHECK=ON it writes nothing and fails if any is
+# not what the table makes, as CI runs it.
 #
 #   cmake -P cmake/generate_from_targets.cmake              (after changing the table)
 #   cmake -DCHECK=ON -P cmake/generate_from_targets.cmake   (CI)
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-include(${top}/cmake/architectures.cmake)
+include(${top}/cmake/targets.cmake)
 
 # The presets of one target NAME: configure, build, package, test, and the workflow of all
 # four, which `cmake --workflow --preset NAME` runs. A native-toolchain target (PRESET) is
@@ -21,15 +23,14 @@ set(test "")
 set(package "")
 set(workflow "")
 foreach(name IN LISTS cargf_targets)
-  if(cargf_target_${name}_EMULATOR STREQUAL "-" AND name STREQUAL "amd64")
-    continue()  # the machine's own: the default preset
-  endif()
   set(shape "${cargf_target_${name}_PRESET}")
-  if(shape STREQUAL "native-toolchain")
+  if(shape STREQUAL "default")
+    continue()  # the machine's own: CMakePresets.json's default preset
+  elseif(shape STREQUAL "native-toolchain")
     string(APPEND configure "
     {
       \"name\": \"${name}\",
-      \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: its own toolchain on this machine, tests as cmake/architectures.cmake says\",
+      \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: its own toolchain on this machine, tests as cmake/targets.cmake says\",
       \"inherits\": \"native-toolchain\",
       \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${cargf_target_${name}_TOOLCHAIN}\"
     },")
@@ -48,14 +49,14 @@ foreach(name IN LISTS cargf_targets)
     string(APPEND configure "
     {
       \"name\": \"${name}\",
-      \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: cross build, tests as cmake/architectures.cmake says\",
+      \"displayName\": \"${cargf_target_${name}_DESCRIPTION}: cross build, tests as cmake/targets.cmake says\",
       \"inherits\": \"cross\",${toolchain}
       \"cacheVariables\": {
         \"CARGF_TARGET\": \"${name}\"${prefix}
       }
     },")
   else()
-    message(FATAL_ERROR "target ${name}: PRESET is cross or native-toolchain, not '${shape}'")
+    message(FATAL_ERROR "target ${name}: PRESET is default, cross or native-toolchain, not '${shape}'")
   endif()
   string(APPEND build "
     {
@@ -148,27 +149,88 @@ set(proof_table "| target | what runs there |
 | --- | --- |
 ")
 foreach(name IN LISTS cargf_targets)
-  string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | `${cargf_target_${name}_HOOK}` | ${cargf_target_${name}_FIGURE} |\n")
+  set(hook "none")
+  if(cargf_target_${name}_HOOK)
+    set(hook "`${cargf_target_${name}_HOOK}`")
+  endif()
+  string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | ${hook} | ${cargf_target_${name}_FIGURE} |\n")
   string(APPEND proof_table "| ${name} | ${cargf_target_${name}_RUNS} |\n")
 endforeach()
-# cargf_between_markers(FILE TABLE OUT): FILE's text with TABLE between its marker lines.
-function(cargf_between_markers file table out)
-  file(READ ${file} text)
-  string(FIND "${text}" "<!-- targets: begin -->\n" begin)
-  string(FIND "${text}" "<!-- targets: end -->" end)
-  if(begin EQUAL -1 OR end EQUAL -1)
-    message(FATAL_ERROR "${file} has no <!-- targets: begin --> and <!-- targets: end --> lines")
+# BUILDING.md's reference of the keys, from their declarations.
+set(key_table "| key | kind | default | meaning |
+| --- | --- | --- | --- |
+")
+foreach(key IN LISTS cargf_target_keys)
+  set(kind ${cargf_key_${key}_kind})
+  if(cargf_key_${key}_own)
+    string(APPEND kind ", own")
   endif()
-  math(EXPR after_begin "${begin} + 24")
+  set(default "${cargf_key_${key}_default}")
+  if(cargf_key_${key}_computed)
+    set(default "computed")
+  elseif(NOT default STREQUAL "")
+    list(JOIN default " " default)
+    set(default "`${default}`")
+  endif()
+  set(doc "${cargf_key_${key}_doc}")
+  if(cargf_key_${key}_excludes)
+    list(JOIN cargf_key_${key}_excludes ", " excludes)
+    string(APPEND doc " (a block that states it has no ${excludes})")
+  endif()
+  string(REPLACE "|" "\\|" doc "${doc}")
+  string(APPEND key_table "| `${key}` | ${kind} | ${default} | ${doc} |\n")
+endforeach()
+
+# cargf_between_markers(TEXT MARKER TABLE OUT): TEXT with TABLE between its lines
+# <!-- MARKER: begin --> and <!-- MARKER: end -->.
+function(cargf_between_markers text marker table out)
+  set(begin_line "<!-- ${marker}: begin -->\n")
+  string(FIND "${text}" "${begin_line}" begin)
+  string(FIND "${text}" "<!-- ${marker}: end -->" end)
+  if(begin EQUAL -1 OR end EQUAL -1)
+    message(FATAL_ERROR "no <!-- ${marker}: begin --> and <!-- ${marker}: end --> lines")
+  endif()
+  string(LENGTH "${begin_line}" begin_length)
+  math(EXPR after_begin "${begin} + ${begin_length}")
   string(SUBSTRING "${text}" 0 ${after_begin} head)
   string(SUBSTRING "${text}" ${end} -1 tail)
   set(${out} "${head}${table}${tail}" PARENT_SCOPE)
 endfunction()
-cargf_between_markers(${top}/README.md "${user_table}" new_readme)
-cargf_between_markers(${top}/BUILDING.md "${proof_table}" new_building)
+file(READ ${top}/README.md readme)
+cargf_between_markers("${readme}" targets "${user_table}" new_readme)
+file(READ ${top}/BUILDING.md building)
+cargf_between_markers("${building}" targets "${proof_table}" new_building)
+cargf_between_markers("${new_building}" keys "${key_table}" new_building)
+
+# The Debian packages of every target's toolchain and emulator, one a line; and of the other
+# GCC versions that .ci/compilers builds a target with (each "TARGET VERSION" that its
+# --cross-gcc prints), gcc-VERSION-PACKAGE_TRIPLET and g++-VERSION-PACKAGE_TRIPLET.
+set(packages "")
+foreach(name IN LISTS cargf_targets)
+  list(APPEND packages ${cargf_target_${name}_DEBIAN_PACKAGES})
+endforeach()
+execute_process(COMMAND bash ${top}/.ci/compilers --cross-gcc OUTPUT_VARIABLE other_gcc
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR ".ci/compilers --cross-gcc failed")
+endif()
+string(REPLACE "\n" ";" other_gcc "${other_gcc}")
+foreach(pair IN LISTS other_gcc)
+  if(pair MATCHES "^([^ ]+) ([0-9]+)$")
+    set(triplet ${cargf_target_${CMAKE_MATCH_1}_PACKAGE_TRIPLET})
+    list(APPEND packages gcc-${CMAKE_MATCH_2}-${triplet} g++-${CMAKE_MATCH_2}-${triplet})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES packages)
+list(SORT packages)
+list(JOIN packages "\n" packages)
+set(package_list "# The Debian packages of every target's toolchain and emulator, written by
+# cmake/generate_from_targets.cmake from cmake/targets.cmake (and .ci/compilers): do not edit.
+${packages}
+")
 
 set(outputs ${top}/cmake/presets/targets.json presets ${top}/README.md new_readme
-  ${top}/BUILDING.md new_building)
+  ${top}/BUILDING.md new_building ${top}/.ci/target-packages package_list)
 set(stale "")
 while(outputs)
   list(POP_FRONT outputs file variable)
@@ -188,5 +250,5 @@ while(outputs)
   endif()
 endwhile()
 if(stale)
-  message(FATAL_ERROR "not what cmake/architectures.cmake makes: ${stale}; run cmake -P cmake/generate_from_targets.cmake")
+  message(FATAL_ERROR "not what cmake/targets.cmake makes: ${stale}; run cmake -P cmake/generate_from_targets.cmake")
 endif()

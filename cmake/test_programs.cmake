@@ -21,9 +21,9 @@ check_pie_supported(LANGUAGES C CXX)
 # the proof reads the module that holds cargf, or the program's own COFF symbol table, for
 # which it is told the DLL's name and the library's source file, as the symbol table's .file
 # record names it.
-if(cargf_target_system STREQUAL "Windows")
+if(cargf_fact_SYSTEM STREQUAL "Windows")
   set(cargf_own_cargf_source own_cargf_windows.cpp)
-  set(cargf_own_cargf_definitions "CARGF_TEST_DLL_NAME=\"${cargf_target_dll_name}\""
+  set(cargf_own_cargf_definitions "CARGF_TEST_DLL_NAME=\"${cargf_fact_DLL_NAME}\""
     "CARGF_TEST_SOURCE=\"s_cargf.cpp\"")
 else()
   set(cargf_own_cargf_source own_cargf.cpp)
@@ -52,11 +52,11 @@ function(cargf_add_test_program name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${CMAKE_DL_LIBS})
   # Where only the C++ library's headers are to be had, the program takes those and links
   # as a C program.
-  if(cargf_target_cxx_headers_only)
+  if(cargf_fact_NO_CXX_LIBRARY)
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CARGF_CXX_HEADERS_FLAGS}>)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
   endif()
-  if(cargf_target_system STREQUAL "Windows")
+  if(cargf_fact_SYSTEM STREQUAL "Windows")
     # The toolchain's own runtime (libgcc, libwinpthread, libstdc++) linked in, so that a test
     # program runs beside libcargf-1.dll alone, as a user's program would ship it.
     target_link_options(${name} PRIVATE -static)

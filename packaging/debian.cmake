@@ -69,8 +69,8 @@ endfunction()
 
 # The package of the target's C library (libc6; libc6.1 on alpha), which both depend on.
 set(cargf_debian_libc libc6)
-if(cargf_target_libc_package)
-  set(cargf_debian_libc ${cargf_target_libc_package})
+if(cargf_fact_LIBC_PACKAGE)
+  set(cargf_debian_libc ${cargf_fact_LIBC_PACKAGE})
 endif()
 
 set(CPACK_GENERATOR DEB)

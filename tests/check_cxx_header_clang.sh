@@ -7,19 +7,19 @@
 #
 # Where clang cannot build for the target at all, or only for another floating-point ABI than
 # the build's C compiler, it says so and is skipped. Where it is known to pass a float complex
-# otherwise than that compiler (clang_wrong_abi), and a probe finds it so, the test says so
+# otherwise than that compiler (CLANG_WRONG_ABI), and a probe finds it so, the test says so
 # and is built and linked, not run; a difference found anywhere else fails.
 #
 # usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
-# environment: FACTS (the target's, as a shell file: clang_flags, clang_wrong_abi,
-# clang_cxx_header), RUN (how to run a target program here, or empty), NOT_RUN (why no
-# program of the target's can run here: it is built and linked, then skipped), NOT_BUILT (why
-# no C++ program can be built for it: skipped)
+# environment: FACTS (the target's, as a shell file: fact_CLANG_FLAGS, fact_CLANG_WRONG_ABI,
+# fact_NO_CLANG_CXX_HEADER, and fact_NOT_RUN: why no program of the target's can run here,
+# where it is built and linked, then skipped), RUN (how to run a target program here, or
+# empty), NOT_BUILT (why no C++ program can be built for it: skipped)
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 source "${FACTS:?}"
 [[ -z ${NOT_BUILT:-} ]] || skip "not run: $NOT_BUILT"
 # Where the table says why this does not apply (Windows: its own preset, or no clang set up).
-[[ -z ${clang_cxx_header[*]} ]] || skip "${clang_cxx_header[*]}"
+[[ -z ${fact_NO_CLANG_CXX_HEADER[*]} ]] || skip "${fact_NO_CLANG_CXX_HEADER[*]}"
 
 triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
 read -r -a run <<<"${RUN:-}"
@@ -37,7 +37,7 @@ if [[ -n $(lines_matching "^#define $fpu_macro " "$gcc_macros") && -z $(lines_ma
   skip "clang builds for $triplet without $fpu_macro, which $(basename "$cc") defines: another floating-point ABI"
 fi
 
-target_flags=(--target="$triplet" "${clang_flags[@]}")
+target_flags=(--target="$triplet" "${fact_CLANG_FLAGS[@]}")
 probe=$support/float_complex_abi_probe.c
 "$cc" -O2 -DPROBE_CALLEE -c "$probe" -o "$scratch/probe_callee.o" || fail "$cc does not compile the probe"
 clang "${target_flags[@]}" -O2 -c "$probe" -o "$scratch/probe_caller.o" || fail "clang does not compile the probe"
@@ -46,15 +46,15 @@ clang "${target_flags[@]}" -fuse-ld=bfd "$scratch/probe_caller.o" "$scratch/prob
 probe_status=0
 "${run[@]}" "$scratch/probe" || probe_status=$?
 run_test=yes
-if ((probe_status != 0)) && [[ -z ${clang_wrong_abi[*]} ]]; then
+if ((probe_status != 0)) && [[ -z ${fact_CLANG_WRONG_ABI[*]} ]]; then
   expect "clang passes a float complex on $triplet as $(basename "$cc") does" "no" "yes"
 elif ((probe_status != 0)); then
   echo "note: clang passes a float complex on $triplet otherwise than $(basename "$cc"), whose" \
-    "callers cargf expects (${clang_wrong_abi[*]}): the test is built and linked, not run"
+    "callers cargf expects (${fact_CLANG_WRONG_ABI[*]}): the test is built and linked, not run"
   run_test=no
-elif [[ -n ${clang_wrong_abi[*]} ]]; then
+elif [[ -n ${fact_CLANG_WRONG_ABI[*]} ]]; then
   echo "note: clang passes a float complex on $triplet as $(basename "$cc") does, though it is known" \
-    "not to (${clang_wrong_abi[*]}): the test runs"
+    "not to (${fact_CLANG_WRONG_ABI[*]}): the test runs"
 fi
 
 cxx_flags=("${target_flags[@]}" -std=c++20 -Wall -Wextra -Werror -fno-builtin-cargf
@@ -81,7 +81,7 @@ expect "the C++ header test, built by clang++ for $triplet, is linked" \
   "$([[ -x $scratch/cxx_header ]] && echo yes)" "yes"
 [[ $run_test == yes ]] || finish
 
-[[ -z ${NOT_RUN:-} ]] || skip "built and linked by clang++ for $triplet; not run: $NOT_RUN"
+[[ -z ${fact_NOT_RUN[*]} ]] || skip "built and linked by clang++ for $triplet; not run: ${fact_NOT_RUN[*]}"
 status=0
 "${run[@]}" "$scratch/cxx_header" || status=$?
 expect "the C++ header test, built by clang++ for $triplet, exits" "$status" "0"

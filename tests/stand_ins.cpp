@@ -49,8 +49,8 @@ constexpr answer answer_cases[] = {
 constexpr std::uint64_t hook_calls_per_call = CARGF_TEST_HOOK_CALLS_PER_CALL;
 
 // Why no stand-in atan2f can take the place of the one that the shared library calls, where
-// none can (the table's SHARED_SEAM; empty elsewhere).
-constexpr const char shared_seam[] = CARGF_TEST_SHARED_SEAM;
+// none can (the table's NO_SHARED_SEAM; empty elsewhere).
+constexpr const char shared_seam[] = CARGF_TEST_NO_SHARED_SEAM;
 
 // There the stand-ins must never be called: the calls reach the library's own atan2f.
 void check_stand_ins_unreached() {

@@ -26,24 +26,13 @@ struct status_case {
   int atan2f_errno;   // what the platform's atan2f sets errno to here, rounding to nearest
 };
 
-// glibc reports a range error when atan2f's result is zero. m68k's atan2f returns its result
-// in fp0 at the 68881's extended precision, where this one is not yet zero (about 4e-84):
-// only the caller's store rounds it to zero, so no range error is reported there. MinGW-w64's
-// atan2f (libmingwex) reports none either.
-#if defined(__m68k__) || defined(__MINGW32__)
-constexpr int underflow_to_zero_errno = 0;
-#else
-constexpr int underflow_to_zero_errno = ERANGE;
-#endif
-
-// For the tiny quotient 2^-149 / 1, MinGW-w64's x87 atan2f raises inexact (and FE_DENORMAL)
-// but not underflow; glibc's raises underflow. Rows say "at least", so FE_DENORMAL beside a
-// row's flags is allowed, as any flag is.
-#if defined(__MINGW32__)
-constexpr int tiny_quotient_raises = FE_INEXACT;
-#else
-constexpr int tiny_quotient_raises = FE_UNDERFLOW;
-#endif
+// What the C library's atan2f does in two rows, from the table of targets (its
+// UNDERFLOW_TO_ZERO_ERRNO and TINY_QUOTIENT_RAISES, with the reasons where they are not
+// glibc's): glibc reports a range error when atan2f's result is zero, and raises underflow for
+// the tiny quotient 2^-149 / 1. Rows say "at least", so a flag beside a row's (FE_DENORMAL) is
+// allowed, as any flag is.
+constexpr int underflow_to_zero_errno = CARGF_TEST_UNDERFLOW_TO_ZERO_ERRNO;
+constexpr int tiny_quotient_raises = CARGF_TEST_TINY_QUOTIENT_RAISES;
 
 constexpr status_case status_cases[] = {
     {"exact: 1+0i", 0x3f800000, 0x00000000, 0, 0},

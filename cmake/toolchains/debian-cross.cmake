@@ -6,30 +6,30 @@
 #   cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake -DCARGF_TARGET=arm64
 # CARGF_GCC_VERSION, where given, picks another of Debian's cross GCCs than its default one:
 # TRIPLET-gcc-VERSION and TRIPLET-g++-VERSION (packages gcc-VERSION-TRIPLET, g++-VERSION-TRIPLET).
-include(${CMAKE_CURRENT_LIST_DIR}/../architectures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
-cargf_toolchain_facts(target)
+cargf_toolchain_facts()
 
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
+set(CMAKE_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
 set(compiler_suffix "")
-set(compiler_packages ${target_debian_packages})
+set(compiler_packages ${cargf_fact_DEBIAN_PACKAGES})
 if(CARGF_GCC_VERSION)
   # The checks that CMake compiles while it configures read this file again, with the same GCC.
   list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_GCC_VERSION)
   set(compiler_suffix -${CARGF_GCC_VERSION})
-  string(REPLACE "_" "-" package_triplet "${target_triplet}")
-  set(compiler_packages gcc-${CARGF_GCC_VERSION}-${package_triplet} g++-${CARGF_GCC_VERSION}-${package_triplet})
+  set(compiler_packages gcc-${CARGF_GCC_VERSION}-${cargf_fact_PACKAGE_TRIPLET}
+    g++-${CARGF_GCC_VERSION}-${cargf_fact_PACKAGE_TRIPLET})
 endif()
-find_program(cargf_cross_c_compiler ${target_triplet}-gcc${compiler_suffix})
+find_program(cargf_cross_c_compiler ${cargf_fact_TRIPLET}-gcc${compiler_suffix})
 if(NOT cargf_cross_c_compiler)
-  cargf_toolchain_missing(${target_triplet}-gcc${compiler_suffix} ${compiler_packages})
+  cargf_toolchain_missing(${cargf_fact_TRIPLET}-gcc${compiler_suffix} ${compiler_packages})
 endif()
-set(CMAKE_C_COMPILER ${target_triplet}-gcc${compiler_suffix})
-set(CMAKE_CXX_COMPILER ${target_triplet}-g++${compiler_suffix})
+set(CMAKE_C_COMPILER ${cargf_fact_TRIPLET}-gcc${compiler_suffix})
+set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++${compiler_suffix})
 
 # Debian installs each cross C library, with its headers, under /usr/TRIPLET.
-set(CMAKE_FIND_ROOT_PATH /usr/${target_triplet})
+set(CMAKE_FIND_ROOT_PATH /usr/${cargf_fact_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -37,25 +37,24 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Libraries install into the architecture's multiarch directory, as Debian lays them out;
 # GNUInstallDirs chooses it only in a native build.
-set(CMAKE_INSTALL_LIBDIR lib/${target_multiarch} CACHE PATH "Object code libraries (lib/MULTIARCH)")
+set(CMAKE_INSTALL_LIBDIR lib/${cargf_fact_MULTIARCH} CACHE PATH "Object code libraries (lib/MULTIARCH)")
 
-# The emulator finds the target's dynamic loader and C library under the same root.
-if(target_emulator)
-  list(GET target_emulator 0 emulator_program)
+# The emulator finds the target's dynamic loader and C library under the same root; where the
+# host's processor runs the target's programs itself (HOST_PROCESSORS) and the kernel lets it,
+# they run through their own loader instead (the table says why).
+separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
+if(emulator)
+  list(GET emulator 0 emulator_program)
   find_program(cargf_emulator_program ${emulator_program})
   if(NOT cargf_emulator_program)
     cargf_toolchain_missing(${emulator_program} qemu-user)
   endif()
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${target_emulator} -L /usr/${target_triplet})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} -L /usr/${cargf_fact_TRIPLET})
 endif()
-
-# An x86-64 processor runs i386 programs itself, where the kernel allows it, and then they
-# run so, through their own C library's loader: qemu-i386 7.2 hangs in pthread_create and
-# now and then returns wrong x87 results after a call of the profiler hook.
-set(i386_loader /usr/${target_triplet}/lib/ld-linux.so.2)
-if(CARGF_TARGET STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
-  execute_process(COMMAND ${i386_loader} --version RESULT_VARIABLE i386_runs OUTPUT_QUIET ERROR_QUIET)
-  if(i386_runs EQUAL 0)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${i386_loader} --library-path /usr/${target_triplet}/lib)
+if(cargf_fact_HOST_PROCESSORS AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "${cargf_fact_HOST_PROCESSORS}")
+  set(loader /usr/${cargf_fact_TRIPLET}/${cargf_fact_LOADER})
+  execute_process(COMMAND ${loader} --version RESULT_VARIABLE loader_status OUTPUT_QUIET ERROR_QUIET)
+  if(loader_status EQUAL 0)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${loader} --library-path /usr/${cargf_fact_TRIPLET}/lib)
   endif()
 endif()

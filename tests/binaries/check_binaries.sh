@@ -10,15 +10,15 @@
 #
 # usage: check_binaries.sh LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
 #   (LIBCARGF_P_A is "-" where the build has no profiling archive)
-# environment: FACTS (the target's, as a shell file), NM, READELF (the target's), RUN (how to
-# run a target program here, or empty), NOT_RUN (why no program of the target's can run here,
-# or empty: the example is then linked and checked, not run)
+# environment: FACTS (the target's, as a shell file; where its fact_NOT_RUN says why no program
+# of the target's can run here, the example is linked and checked, not run), NM, READELF (the
+# target's), RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
-# The symbols that the compiler or the linker adds (helpers_defined, helpers_needed), the
+# The symbols that the compiler or the linker adds (HELPERS_DEFINED, HELPERS_NEEDED), the
 # hook, the RELRO, protection, NEEDED entries and data of the -pg code expected, whether
 # functions are named by descriptors: the target's facts.
 source "${FACTS:?}"
@@ -26,7 +26,7 @@ archives=("$static") libraries=("$shared" "$static")
 if [[ $profiling != - ]]; then
   archives+=("$profiling") libraries+=("$profiling")
 else
-  echo "note: no profiling archive here: ${no_profiler[*]}"
+  echo "note: no profiling archive here: ${fact_NO_PROFILER[*]}"
 fi
 
 without() {  # without LINES NAME...: the lines of LINES that are none of the NAMEs
@@ -40,12 +40,12 @@ without() {  # without LINES NAME...: the lines of LINES that are none of the NA
 defined_globals() {
   local listing
   capture listing "$NM" "$@" --defined-only --extern-only --format=just-symbols
-  without "$(sed 's/@.*//' <<<"$listing")" "${helpers_defined[@]}"
+  without "$(sed 's/@.*//' <<<"$listing")" "${fact_HELPERS_DEFINED[@]}"
 }
 needed_symbols() {
   local listing
   capture listing "$NM" "$@" --undefined-only --format=just-symbols
-  without "$(sed 's/@.*//' <<<"$listing")" "${helpers_needed[@]}"
+  without "$(sed 's/@.*//' <<<"$listing")" "${fact_HELPERS_NEEDED[@]}"
 }
 
 capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$shared"
@@ -57,11 +57,11 @@ expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
 [[ $profiling == - ]] || expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
   "$(words "$(sort <<<"atan2f
-${hook[*]}")")"
+${fact_HOOK[*]}")")"
 
-# Where a function's symbol names its descriptor (function_descriptors: ELFv1), cargf must be
+# Where a function's symbol names its descriptor (FUNCTION_DESCRIPTORS: ELFv1), cargf must be
 # one in .opd, in every table, and .opd hold that one descriptor (three doublewords) alone.
-if [[ ${function_descriptors[*]} == yes ]]; then
+if [[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]]; then
   for library in "$shared" "$static" "$profiling"; do
     capture sections "$READELF" -SW "$library"
     read -r opd_index opd_size < <(sed 's/^ *\[ *\([0-9]*\)\] */\1 /' <<<"$sections" |
@@ -85,42 +85,42 @@ done
 # A helper that is defined must be hidden, so that no program can bind to it.
 for library in "${archives[@]}"; do
   capture symbols "$READELF" -sW "$library"
-  for helper in "${helpers_defined[@]}"; do
+  for helper in "${fact_HELPERS_DEFINED[@]}"; do
     visible=$(awk -v h="$helper" '$8 == h && $5 == "GLOBAL" && $6 != "HIDDEN"' <<<"$symbols")
     expect "$(basename "$library"): $helper is hidden" "$visible" ""
   done
 done
 
 # Every data section is empty or absent (small-data sections included), but what the
-# target's -pg code adds to the profiling archive (profiling_data), at its size.
+# target's -pg code adds to the profiling archive (PROFILING_DATA), at its size.
 for library in "${libraries[@]}"; do
   capture sections "$READELF" -SW "$library"
   data=$(sed 's/^ *\[ *[0-9]*\] *//' <<<"$sections" |
     awk '$1 ~ /^\.(data|bss|rodata|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 "=" $5 }')
   allowed_data=""
-  [[ $library == "$profiling" ]] && allowed_data=$(words "$(printf '%s\n' "${profiling_data[@]}" | sort)")
+  [[ $library == "$profiling" ]] && allowed_data=$(words "$(printf '%s\n' "${fact_PROFILING_DATA[@]}" | sort)")
   expect "$(basename "$library"): non-empty data sections" "$(words "$(sort <<<"$data")")" "$allowed_data"
 done
 
 capture dynamic "$READELF" -dW "$shared"
 capture headers "$READELF" -lW "$shared"
 expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
-# atan2f is all the library needs, and what gives it is all it names (needed): libm, but for
+# atan2f is all the library needs, and what gives it is all it names (NEEDED): libm, but for
 # musl, whose libm is empty.
-expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "${needed[*]}"
+expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "${fact_NEEDED[*]}"
 expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
 expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
 expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
 relro_segments=1
-[[ ${relro[*]} == no ]] && relro_segments=0
+[[ ${fact_RELRO[*]} == no ]] && relro_segments=0
 expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
 # No segment both writable and executable, but the one that holds the PLT where the target's
-# dynamic loader writes it (writable_code).
+# dynamic loader writes it (WRITABLE_CODE).
 expect "shared library: writable and executable segments" \
-  "$(awk '$1 == "LOAD" && $7 == "RWE"' <<<"$headers" | wc -l)" "${writable_code[*]}"
+  "$(awk '$1 == "LOAD" && $7 == "RWE"' <<<"$headers" | wc -l)" "${fact_WRITABLE_CODE[*]}"
 
 # Control-flow protection: the property notes that a hardened program needs of every object.
-protection=${protection[*]}
+protection=${fact_PROTECTION[*]}
 if [[ -n $protection ]]; then
   for library in "${libraries[@]}"; do
     capture notes "$READELF" -nW "$library"
@@ -133,7 +133,7 @@ fi
 # A C program links each archive with the C compiler and -lm alone, and runs.
 mkdir -p "$scratch"
 cargf_kind=T
-[[ ${function_descriptors[*]} == yes ]] && cargf_kind=D
+[[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D
 for archive in "${archives[@]}"; do
   program=$scratch/$(basename "$archive" .a)_example
   if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
@@ -142,8 +142,8 @@ for archive in "${archives[@]}"; do
     capture program_symbols "$NM" "$program"
     [[ $(lines_matching " $cargf_kind cargf\$" "$program_symbols" | wc -l) == 1 ]] ||
       fail "$(basename "$archive"): the example holds no cargf of its own; not run"
-    if [[ -n ${NOT_RUN:-} ]]; then
-      echo "note: $(basename "$archive"): example linked with -lm, not run: $NOT_RUN"
+    if [[ -n ${fact_NOT_RUN[*]} ]]; then
+      echo "note: $(basename "$archive"): example linked with -lm, not run: ${fact_NOT_RUN[*]}"
     else
       status=0
       "${run[@]}" "$program" >"$program.out" || status=$?
@@ -152,7 +152,7 @@ for archive in "${archives[@]}"; do
     capture program_dynamic "$READELF" -dW "$program"
     expect "$(basename "$archive"): example needs" \
       "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" \
-      "$(words "$(printf '%s\n' "${program_needed[@]}" | sort)")"
+      "$(words "$(printf '%s\n' "${fact_PROGRAM_NEEDED[@]}" | sort)")"
   else
     expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
   fi
@@ -160,7 +160,7 @@ done
 
 # musl's users link whole programs statically, against its libc.a, which defines a cargf of
 # its own: the example so, whose link map must name this archive's definition, and only it.
-if [[ ${c_library[*]} == musl ]]; then
+if [[ ${fact_C_LIBRARY[*]} == musl ]]; then
   program=$scratch/cargf_example_fully_static
   trace=$("$cc" -static -fno-builtin-cargf -o "$program" "$example" "$static" -lm -Wl,--trace-symbol=cargf 2>&1) ||
     fail "the example does not link statically with $(basename "$static"): $trace"

@@ -22,7 +22,7 @@ read -r -a run <<<"${RUN:-}"
 read -r -a cc <<<"$TARGET_CC"
 read -r -a profile_flags <<<"${PROFILE_FLAGS:--pg}"
 # The objects name C functions with the target's prefix; its DLLs export them without.
-prefix=${symbol_prefix[*]}
+prefix=${fact_SYMBOL_PREFIX[*]}
 
 defined_globals() {
   local listing
@@ -35,16 +35,16 @@ needed_symbols() {
   words "$(sort -u <<<"$listing")"
 }
 
-expect "DLL: its file name" "$(basename "$dll")" "${dll_name[*]}"
+expect "DLL: its file name" "$(basename "$dll")" "${fact_DLL_NAME[*]}"
 capture headers "$OBJDUMP" -p "$dll"
 exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" | sed -n 's/^\s*\[ *[0-9]*\] *//p')
 expect "DLL: exports" "$(words "$exports")" "cargf"
-expect "DLL: its own name, in its export table" "$(sed -n 's/^Name \s*[0-9a-f]* *//p' <<<"$headers")" "${dll_name[*]}"
-expect "DLL: imports from" "$(words "$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort)")" \
-  "$(words "$(printf '%s\n' "${dll_imports[@]}" | sort)")"
+expect "DLL: its own name, in its export table" "$(sed -n 's/^Name \s*[0-9a-f]* *//p' <<<"$headers")" "${fact_DLL_NAME[*]}"
+# The DLL imports nothing: atan2f is linked into it, and no runtime DLL is.
+expect "DLL: imports from" "$(words "$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort)")" ""
 expect "DLL: characteristics" \
   "$(words "$(sed -n '/^DllCharacteristics/,/^[A-Z]/p' <<<"$headers" | sed -n 's/^\s\s*\([A-Z_]*\)$/\1/p')")" \
-  "${dll_characteristics[*]}"
+  "${fact_DLL_CHARACTERISTICS[*]}"
 
 capture sections "$OBJDUMP" -h "$dll"
 data=$(awk '$2 ~ /^\.(data|bss|tls)/ && $3 !~ /^0+$/ { print $2 }' <<<"$sections")
@@ -55,7 +55,7 @@ expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "${
 expect "static archive: needs" "$(needed_symbols "$static")" "${prefix}atan2f"
 expect "profiling archive: needs" "$(needed_symbols "$profiling")" \
   "$(words "$(sort <<<"${prefix}atan2f
-${hook[*]}")")"
+${fact_HOOK[*]}")")"
 for library in "$static" "$profiling"; do
   capture sections "$OBJDUMP" -h "$library"
   data=$(awk '$2 ~ /^\.(data|bss|rdata)/ && $3 !~ /^0+$/ { print $2 }' <<<"$sections")
@@ -68,8 +68,8 @@ expect "import library: cargf and its slot" \
   "$(words "$(grep -xE "_?_imp__?cargf|_?cargf" <<<"$import_symbols" | sort)")" \
   "$(words "$(sort <<<"__imp_${prefix}cargf
 ${prefix}cargf")")"
-named=$(LC_ALL=C grep -a -o -F "${dll_name[*]}" "$import" | sort -u || true)
-expect "import library: names the DLL" "$named" "${dll_name[*]}"
+named=$(LC_ALL=C grep -a -o -F "${fact_DLL_NAME[*]}" "$import" | sort -u || true)
+expect "import library: names the DLL" "$named" "${fact_DLL_NAME[*]}"
 
 # The same code for cargf in the DLL as in the archive: its instructions, the jump's target aside.
 cargf_code() {
@@ -88,7 +88,7 @@ if "${compile[@]}" -o "$scratch/beside-dll/example.exe" "$example" "$import" -lm
   require_own_cargf_pe "$scratch/beside-dll/example.exe" dll
   status=0
   (cd "$scratch/beside-dll" && "${run[@]}" ./example.exe >example.out) || status=$?
-  expect "example with nothing but ${dll_name[*]} beside it exits" "$status" "0"
+  expect "example with nothing but ${fact_DLL_NAME[*]} beside it exits" "$status" "0"
 else
   expect "example links with the import library" "no" "yes"
 fi

@@ -17,16 +17,16 @@ source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
 read -r -a cc <<<"$TARGET_CC"
 read -r -a flags <<<"${PROFILE_FLAGS:--pg}"
-prefix=${symbol_prefix[*]}
+prefix=${fact_SYMBOL_PREFIX[*]}
 
 rm -rf "$scratch" && mkdir -p "$scratch"
 program=$scratch/cargf_example_profiled
-[[ ${system[*]} == Windows ]] && program+=.exe
+[[ ${fact_SYSTEM[*]} == Windows ]] && program+=.exe
 # Optimized, as the examples' recipes build it (on hppa, glibc's _mcount loses the floats of
 # an unoptimized instrumented caller).
 "${cc[@]}" -O2 -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "$@" -o "$program" "$example" "$profiling" -lm ||
   fail "the example does not link for profiling with $(basename "$profiling") ${*}"
-if [[ ${system[*]} == Windows ]]; then
+if [[ ${fact_SYSTEM[*]} == Windows ]]; then
   require_own_cargf_pe "$program" static
 else
   require_own_cargf "$program" static "${run[@]}"
@@ -34,10 +34,10 @@ fi
 (cd "$scratch" && "${run[@]}" "$program" >cargf_example.out) || fail "the profiled example failed"
 # wine writes the C runtime's text-mode line ends, as Windows does; elsewhere there are none.
 output=$(tr -d '\r' <"$scratch/cargf_example.out") want=$(cat "$expected")
-if [[ -n ${unrounded_result[*]} ]]; then
+if [[ -n ${fact_UNROUNDED_RESULT[*]} ]]; then
   # The example prints the call's value as a double: the bits are the tests' business; here
   # the calls alone are compared.
-  echo "note: ${unrounded_result[*]}: the example prints more digits than a float holds; its values are not compared"
+  echo "note: ${fact_UNROUNDED_RESULT[*]}: the example prints more digits than a float holds; its values are not compared"
   output=$(sed 's/ = .*//' <<<"$output") want=$(sed 's/ = .*//' <<<"$want")
 fi
 expect "the profiled example's output" "$output" "$want"

@@ -1,24 +1,33 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Holds cargf's code, in each library given, to its architecture's budget: at most BUDGET
-# instructions up to and including the one that leaves it (a landing pad not counted), each
-# of a kind that the ABI makes necessary: moves of the parts between registers where they
-# arrive in registers, the loads and stores the ABI needs where they do not, reaching
-# atan2f's address, and the jump to it (or, where the ABI allows no tail jump, the call and
-# the return). In an object, the code may name only atan2f and the linker's own symbols.
+# Holds cargf's code, in each library given, to its target's budget: at most BUDGET
+# instructions up to and including the one that leaves it (LAST; a landing pad not counted),
+# exactly one jump or call to atan2f (TRANSFER), and every other one of a kind that the ABI
+# makes necessary (ALLOWED): moves of the parts, the frame's stores and loads, reaching
+# atan2f's address, the return. The kinds leave the compiler its choice of registers and frame
+# sizes, but admit no instruction that changes a part's value and no memory but the frame and
+# the GOT's or TOC's entries. In an object, the code may name only atan2f, the helpers and the
+# target's OTHER_CODE_NAMES.
 #
 # usage: check_instruction_budget.sh LIBRARY...
-# environment: FACTS (the target's, as a shell file: budget, landing, allowed, last,
-# delay_slot, code_names, relocation, function_descriptors, symbol_prefix), OBJDUMP, and
-# where functions are named by descriptors NM and READELF (the target's)
+# environment: FACTS (the target's, as a shell file: fact_BUDGET, fact_LANDING, fact_TRANSFER,
+# fact_ALLOWED, fact_LAST, fact_DELAY_SLOT, fact_HELPERS_DEFINED, fact_HELPERS_NEEDED,
+# fact_OTHER_CODE_NAMES, fact_RELOCATION, fact_FUNCTION_DESCRIPTORS, fact_SYMBOL_PREFIX),
+# OBJDUMP, and where functions are named by descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 : "${OBJDUMP:?}"
 source "${FACTS:?}"
-[[ -n ${budget[*]} ]] || fail "no instruction budget for target $target"
-landing=${landing[*]} allowed=${allowed[*]} last=${last[*]} delay_slot=${delay_slot[*]}
-relocation=${relocation[*]}
-descriptors=${function_descriptors[*]}
+[[ -n ${fact_BUDGET[*]} ]] || fail "no instruction budget for target $fact_TARGET"
+budget=${fact_BUDGET[*]} landing=${fact_LANDING[*]} last=${fact_LAST[*]} delay_slot=${fact_DELAY_SLOT[*]}
+transfer=${fact_TRANSFER[*]}
+relocation=${fact_RELOCATION[*]}
+descriptors=${fact_FUNCTION_DESCRIPTORS[*]}
+# The other instructions that the ABI needs: any pattern of ALLOWED.
+allowed=$(printf '%s|' "${fact_ALLOWED[@]}")
+allowed=${allowed%|}
+# What the object's code may name: atan2f, the helpers, and the target's others.
+code_names=" ${fact_HELPERS_DEFINED[*]} ${fact_HELPERS_NEEDED[*]} ${fact_OTHER_CODE_NAMES[*]} "
 
 # Where functions are named by descriptors (ELFv1), cargf is one in .opd, whose first
 # doubleword is the address of its code, which objdump calls .cargf. The descriptor is read,
@@ -42,7 +51,7 @@ code_address() {  # code_address LIBRARY: entry := the address of cargf's code, 
   entry=$(printf '%x' $((16#$entry)))
 }
 # The prefix of C names in the objects' symbols.
-prefix=${symbol_prefix[*]}
+prefix=${fact_SYMBOL_PREFIX[*]}
 
 for library in "$@"; do
   name=$(basename "$library")
@@ -59,7 +68,7 @@ for library in "$@"; do
   echo "$name:"
   echo "$listing"
 
-  count=0 pads=0 ended=no problems=0 symbols=""
+  count=0 pads=0 transfers=0 ended=no problems=0 symbols=""
   while IFS= read -r line; do
     # A relocation of an object, on a line of its own: note the symbol it names, if any.
     if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+${relocation}[[:space:]]+([^+[:space:]-]+) ]]; then
@@ -68,11 +77,13 @@ for library in "$@"; do
       continue
     fi
     [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+(.*)$ ]] || continue
-    # Past the end, only the relocations of its literal pool, if it has one (sh4), count.
-    [[ $ended == yes ]] && continue
     # "mnemonic operands", without the comment that objdump adds, spaces made single.
     instruction=$(sed -E 's/[[:space:]][#@][[:space:]].*//; s/[[:space:]]+/ /g; s/ $//' <<<"${BASH_REMATCH[1]}")
-    if [[ $instruction =~ $landing ]]; then
+    # Every jump or call to atan2f counts, one past the end too (the end may be an earlier one's).
+    [[ $instruction =~ $transfer ]] && transfers=$((transfers + 1))
+    # Past the end, only the relocations of its literal pool, if it has one (sh4), count.
+    [[ $ended == yes ]] && continue
+    if [[ -n $landing && $instruction =~ $landing ]]; then
       pads=$((pads + 1))
       continue
     fi
@@ -80,7 +91,7 @@ for library in "$@"; do
       ended=yes
     fi
     count=$((count + 1))
-    if ! [[ $instruction =~ $allowed ]]; then
+    if ! [[ $instruction =~ $transfer || $instruction =~ $allowed ]]; then
       echo "FAIL: $name: not an instruction that the ABI needs here: $instruction"
       problems=1
     fi
@@ -90,6 +101,7 @@ for library in "$@"; do
   done <<<"$listing"
 
   [[ $ended == yes ]] || { echo "FAIL: $name: cargf does not end with its jump or return"; problems=1; }
+  ((transfers == 1)) || { echo "FAIL: $name: $transfers jumps or calls to atan2f, want 1"; problems=1; }
   ((count <= budget)) || { echo "FAIL: $name: $count instructions, over the budget of $budget"; problems=1; }
   # An archive's object has relocations, which the code names; a linked library has none.
   if [[ $library == *.a ]]; then
@@ -104,12 +116,12 @@ for library in "$@"; do
     [[ -n $named ]] || { echo "FAIL: $name: an archive whose code shows no relocations"; problems=1; }
     [[ $named == *atan2f* ]] || { echo "FAIL: $name: the code does not name atan2f"; problems=1; }
     for symbol in $named; do
-      [[ $symbol == "${prefix}atan2f" || " ${code_names[*]} " == *" $symbol "* ]] ||
+      [[ $symbol == "${prefix}atan2f" || $code_names == *" $symbol "* ]] ||
         { echo "FAIL: $name: the code names $symbol"; problems=1; }
     done
   fi
   # Where the objects carry control-flow protection, cargf opens with its one landing pad.
-  if [[ $landing != '^$' ]]; then
+  if [[ -n $landing ]]; then
     ((pads == 1)) || { echo "FAIL: $name: $pads landing pads, want 1"; problems=1; }
   fi
   echo "$name: $count instructions, budget $budget, landing pads: $pads"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Where the portable form breaks the contract (the target's fact portable_wrong), configure
+# Where the portable form breaks the contract (the target's NO_PORTABLE), configure
 # refuses CARGF_PORTABLE=ON, and says why, rather than build a library that quiets NaNs.
 #
 # usage: check_portable_refused.sh SOURCE_DIR TOOLCHAIN_FILE SCRATCH_DIR
@@ -12,8 +12,8 @@ source "${FACTS:?}"
 rm -rf "$scratch"
 status=0
 output=$(cmake -S "$source_dir" -B "$scratch" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
-  -DCARGF_TARGET="$target" -DCARGF_PORTABLE=ON -DBUILD_TESTING=OFF -DCARGF_INSTALL=OFF 2>&1) || status=$?
-expect "configure with CARGF_PORTABLE=ON on $target fails" "$([[ $status != 0 ]] && echo yes)" "yes"
+  -DCARGF_TARGET="$fact_TARGET" -DCARGF_PORTABLE=ON -DBUILD_TESTING=OFF -DCARGF_INSTALL=OFF 2>&1) || status=$?
+expect "configure with CARGF_PORTABLE=ON on $fact_TARGET fails" "$([[ $status != 0 ]] && echo yes)" "yes"
 # CMake wraps its messages: matched with the white space folded.
-expect "and says why" "$([[ $(tr -s '[:space:]' ' ' <<<"$output") == *"breaks its contract on $target"* ]] && echo yes)" "yes"
+expect "and says why" "$([[ $(tr -s '[:space:]' ' ' <<<"$output") == *"breaks its contract on $fact_TARGET"* ]] && echo yes)" "yes"
 finish

@@ -17,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 step=$1 debs=$2 version=$3 revision=$4 scratch=$5 built=$6
 source "${FACTS:?}"
-arch=$target
+arch=$fact_TARGET
 root=$scratch/root
 runtime=$debs/libcargf1_${version}-${revision}_$arch.deb
 development=$debs/libcargf-dev_${version}-${revision}_$arch.deb
@@ -74,7 +74,7 @@ contents)
   expect "libcargf-dev: section" "$(field "$development" Section)" "libdevel"
   depends=$(field "$runtime" Depends)
   # The C library's package by the target's name for it (libc6; libc6.1 on alpha).
-  libc=${libc_package[*]}
+  libc=${fact_LIBC_PACKAGE[*]}
   expect "libcargf1 depends on $libc of a version: $depends" \
     "$([[ $depends =~ ^${libc//./\\.}\ \(\>=\ [0-9.]+\)$ ]] && echo yes)" "yes"
   expect "libcargf-dev: depends" "$(field "$development" Depends)" \

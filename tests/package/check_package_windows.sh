@@ -16,7 +16,7 @@ step=$1 build=$2 source=$3 prefix=$4 scratch=$5 toolchain_file=$6
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
 expected=$source/examples/cargf_example.expected
-dll=${dll_name[*]}
+dll=${fact_DLL_NAME[*]}
 installed=("bin/$dll" lib/libcargf.dll.a lib/libcargf.a lib/libcargf_p.a
   lib/pkgconfig/cargf.pc lib/pkgconfig/cargf_static.pc lib/pkgconfig/cargf_p.pc
   lib/cmake/cargf/cargfConfig.cmake lib/cmake/cargf/cargfConfigVersion.cmake
@@ -34,7 +34,7 @@ examples_in() {
 printed() {
   local output
   output=$(tr -d '\r' <"$1")
-  [[ -n ${unrounded_result[*]} ]] && output=$(sed 's/ = .*//' <<<"$output")
+  [[ -n ${fact_UNROUNDED_RESULT[*]} ]] && output=$(sed 's/ = .*//' <<<"$output")
   printf '%s\n' "$output"
 }
 
@@ -58,8 +58,8 @@ imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.
   expect "$1 imports $dll: $2" "$(lines_matching "DLL Name: $dll\$" "$headers" | wc -l)" "$2"
 }
 
-[[ -n ${unrounded_result[*]} ]] &&
-  echo "note: ${unrounded_result[*]}: the example prints more digits than a float holds; its values are not compared"
+[[ -n ${fact_UNROUNDED_RESULT[*]} ]] &&
+  echo "note: ${fact_UNROUNDED_RESULT[*]}: the example prints more digits than a float holds; its values are not compared"
 
 case $step in
 install)
@@ -75,7 +75,7 @@ find-package)
   dir=$scratch/find-package
   examples_in "$dir"
   # cargf_DIR, since the toolchain confines find_package to the MinGW-w64 sysroot.
-  cmake -S "$dir" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCARGF_TARGET="$target" \
+  cmake -S "$dir" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCARGF_TARGET="$fact_TARGET" \
     -Dcargf_DIR="$prefix/lib/cmake/cargf" \
     >/dev/null || fail "the examples do not configure against $prefix"
   cmake --build "$dir/build" || fail "the examples do not build against $prefix"

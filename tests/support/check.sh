@@ -112,7 +112,7 @@ require_own_cargf() {
     capture symbols "${NM:-nm}" "$program"
     # Where functions are named by descriptors (ELFv1), cargf's symbol is its descriptor, in .opd.
     local kind=T
-    [[ ${function_descriptors[*]:-no} == yes ]] && kind=D
+    [[ ${fact_FUNCTION_DESCRIPTORS[*]:-no} == yes ]] && kind=D
     [[ -z $bound && $(lines_matching " $kind cargf\$" "$symbols" | wc -l) == 1 ]] ||
       fail "$program does not hold its own cargf (bound to '${bound}'); not run"
   else
@@ -125,17 +125,17 @@ require_own_cargf() {
 # statically: the program's cargf comes from the DLL if its import table takes cargf from it;
 # else from the object whose .file record, in the program's COFF symbol table, names the
 # library's source (GCC's objects open with that record, LLVM's close with it). They read the
-# target's facts (dll_name, symbol_prefix, compiler) and OBJDUMP.
+# target's facts (fact_DLL_NAME, fact_SYMBOL_PREFIX, fact_COMPILER) and OBJDUMP.
 imported_from_dll() {  # imported_from_dll PROGRAM: the names that PROGRAM imports from the DLL
   local headers
   capture headers "$OBJDUMP" -p "$1"
-  awk -v dll="${dll_name[*]}" '/^[[:space:]]*DLL Name: / { inside = ($3 == dll); next }
+  awk -v dll="${fact_DLL_NAME[*]}" '/^[[:space:]]*DLL Name: / { inside = ($3 == dll); next }
     inside && /^[[:space:]]*[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[^[:space:]]+$/ { print $3 }' <<<"$headers"
 }
 source_of_cargf() {  # source_of_cargf PROGRAM: the source file of the program's own cargf
   local symbols
   capture symbols "$OBJDUMP" -t "$1"
-  awk -v want="${symbol_prefix[*]}cargf" -v after="$([[ ${compiler[*]} == clang ]] && echo 1 || echo 0)" '
+  awk -v want="${fact_SYMBOL_PREFIX[*]}cargf" -v after="$([[ ${fact_COMPILER[*]} == clang ]] && echo 1 || echo 0)" '
     /\(scl 103\)/ { file = $NF; if (found) { print file; exit } next }
     /\(sec +[1-9][0-9]*\)/ && /\(scl +2\)/ && $NF == want {
       if (after) found = 1; else { print file; exit } }' <<<"$symbols"
@@ -145,7 +145,7 @@ source_of_cargf() {  # source_of_cargf PROGRAM: the source file of the program's
 require_own_cargf_pe() {
   if [[ $2 == dll ]]; then
     [[ $(imported_from_dll "$1") == cargf ]] ||
-      fail "$(basename "$1") does not take cargf from ${dll_name[*]}; not run"
+      fail "$(basename "$1") does not take cargf from ${fact_DLL_NAME[*]}; not run"
   else
     [[ -z $(imported_from_dll "$1") && $(source_of_cargf "$1") == s_cargf.cpp ]] ||
       fail "$(basename "$1"): its cargf is not from s_cargf.cpp (but '$(source_of_cargf "$1")'); not run"

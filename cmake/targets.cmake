@@ -1,0 +1,950 @@
+# SPDX-License-Identifier: MIT
+#
+# The table of targets: every target cargf is built and tested for, one block each, and every
+# fact about it, with the reason for each fact beside it. The presets, the toolchain files,
+# the tests, the binary checks, the packages CI installs and the documentation's tables all
+# come from here (cmake/generate_from_targets.cmake writes those that are files). Adding a
+# target is adding a block.
+#
+# First the keys: each declared once, with its kind, its default and what it means (BUILDING.md's
+# key reference is written from these declarations). Then the blocks. Then the functions that
+# the build reads the table with.
+#
+# A fact has one name everywhere: its key. A block's facts are cargf_target_NAME_KEY; the
+# facts of the target being built are cargf_fact_KEY in CMake, and fact_KEY in the shell
+# checks' facts file (tests/target_facts.sh in the build tree), lists as arrays.
+
+# The table is read by the toolchain file too, and then again: it starts afresh each time.
+set(cargf_target_keys "")
+set(cargf_targets "")
+
+# cargf_target_key(KEY KIND [OWN] [DEFAULT VALUE...] [COMPUTED CODE] [EXCLUDES KEY...] DOC TEXT...)
+# declares KEY, of KIND:
+#   value   one value
+#   list    values
+#   reason  where given, why something is left out or not run there; named for what is
+#           missing (NO_..., NOT_...), empty where nothing is
+# OWN: LIKE does not pass it on, since it names the target itself. DEFAULT: its value where a
+# block neither states nor inherits it (empty if not given). COMPUTED: CMake code that sets
+# fact_KEY from the block's earlier keys instead, where it is neither stated nor inherited
+# (keys are completed in the order declared). EXCLUDES: keys that a block stating this one
+# has none of, neither stated nor inherited.
+function(cargf_target_key key kind)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN" "COMPUTED" "DEFAULT;EXCLUDES;DOC")
+  if(NOT kind MATCHES "^(value|list|reason)$" OR arg_UNPARSED_ARGUMENTS OR NOT arg_DOC)
+    message(FATAL_ERROR "cargf: key ${key}: cargf_target_key(KEY value|list|reason [OWN] "
+      "[DEFAULT ...] [COMPUTED CODE] [EXCLUDES ...] DOC ...)")
+  endif()
+  list(JOIN arg_DOC " " doc)
+  set(cargf_key_${key}_kind ${kind} PARENT_SCOPE)
+  set(cargf_key_${key}_own ${arg_OWN} PARENT_SCOPE)
+  set(cargf_key_${key}_default "${arg_DEFAULT}" PARENT_SCOPE)
+  set(cargf_key_${key}_computed "${arg_COMPUTED}" PARENT_SCOPE)
+  set(cargf_key_${key}_excludes "${arg_EXCLUDES}" PARENT_SCOPE)
+  set(cargf_key_${key}_doc "${doc}" PARENT_SCOPE)
+  set(cargf_target_keys ${cargf_target_keys} ${key} PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------- what it is, how it is built
+
+cargf_target_key(LIKE value OWN DOC
+  "an earlier target whose facts this one takes, but those it states and those of its own (OWN)")
+cargf_target_key(DESCRIPTION value OWN DOC "what it is, for the presets")
+cargf_target_key(SYSTEM value DEFAULT Linux DOC
+  "`CMAKE_SYSTEM_NAME` for it; only Linux targets are ever taken for the machine's own by native"
+  "detection")
+cargf_target_key(TRIPLET value DOC
+  "GNU triplet of its compiler and binutils (`TRIPLET-gcc`, `TRIPLET-objdump`)")
+cargf_target_key(PACKAGE_TRIPLET value
+  COMPUTED [=[string(REPLACE "_" "-" fact_PACKAGE_TRIPLET "${fact_TRIPLET}")]=]
+  DOC "TRIPLET as Debian's package names write it, its underscores as hyphens"
+  "(`gcc-x86-64-linux-gnux32`): computed")
+cargf_target_key(MULTIARCH value OWN DOC
+  "its Debian multiarch directory, where its libraries install under `/usr` (none for Windows)")
+cargf_target_key(PROCESSOR value DOC "`CMAKE_SYSTEM_PROCESSOR` for it")
+cargf_target_key(POINTER_BYTES value DOC
+  "where given, the size of its pointers, which native detection by processor requires too")
+cargf_target_key(BY_PROCESSOR value DEFAULT yes DOC
+  "whether, where the compiler names no multiarch directory, its processor alone identifies it"
+  "(no where it shares the processor of another)")
+cargf_target_key(PRESET value OWN DEFAULT cross DOC
+  "the shape of its presets: `cross` (its toolchain file given `CARGF_TARGET`, tests, Debian"
+  "packages or a ZIP), `native-toolchain` (TOOLCHAIN on this machine, no packages) or `default`"
+  "(the machine's own: CMakePresets.json's `default`, written by hand)")
+cargf_target_key(TOOLCHAIN value DEFAULT debian-cross.cmake DOC
+  "its toolchain file, in `cmake/toolchains`")
+cargf_target_key(COMPILER value DEFAULT gcc DOC
+  "`gcc` (`TRIPLET-gcc` and `TRIPLET-g++`) or `clang` (with COMPILER_TARGET)")
+cargf_target_key(COMPILER_TARGET value DOC "clang's `--target`, where COMPILER is clang")
+cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
+  "the C library its programs link with; Debian packages are made only with Debian's, and where"
+  "the C library defines a cargf of its own and its users link whole programs statically (musl),"
+  "the binary check links the example so and reads the link map")
+cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC "what CPack makes of the install tree")
+cargf_target_key(INSTALL_PREFIX value DEFAULT /usr DOC
+  "the install prefix of its preset (`/usr`, where Debian's packages lie)")
+cargf_target_key(LIBC_PACKAGE value DEFAULT libc6 DOC
+  "the Debian package of its C library, which libcargf1 depends on")
+cargf_target_key(PACKAGES_BESIDE_HOST value OWN DEFAULT no DOC
+  "yes where its Debian packages are also installed beside the host's own (Multi-Arch: same),"
+  "which the test makes from the same source, each architecture's example against its own library")
+cargf_target_key(ABI_BASELINE value OWN DOC
+  "the baseline, in `abi/`, that the shared library's interface is held to (one target's)")
+
+# ---------------------------------------------------------------- how its programs run here
+
+cargf_target_key(NOT_RUN reason EXCLUDES EMULATOR DOC
+  "why nothing here can run its programs: they are built and checked with its binutils, and each"
+  "test that would run one says why not")
+cargf_target_key(EMULATOR value DOC
+  "the command that runs its programs here; none where they run natively")
+cargf_target_key(HOST_PROCESSORS value DOC
+  "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
+  "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
+cargf_target_key(LOADER value DOC
+  "its dynamic loader, below `/usr/TRIPLET`, for HOST_PROCESSORS")
+cargf_target_key(NO_EMULATED_THREADS reason DOC
+  "why no program may start threads under EMULATOR: the random inputs then run in one thread there")
+cargf_target_key(DEBIAN_PACKAGES list OWN
+  COMPUTED [=[
+    set(fact_DEBIAN_PACKAGES gcc-${fact_PACKAGE_TRIPLET} g++-${fact_PACKAGE_TRIPLET})
+    if(fact_EMULATOR MATCHES "^qemu-")
+      list(APPEND fact_DEBIAN_PACKAGES qemu-user)
+    endif()]=]
+  DOC "the Debian packages of its toolchain and emulator, which `.ci/install-debian-packages`"
+  "installs: computed as `gcc-PACKAGE_TRIPLET g++-PACKAGE_TRIPLET`, and `qemu-user` where EMULATOR"
+  "is qemu's")
+
+# ---------------------------------------------------------------- the library there
+
+cargf_target_key(ARRIVES value DOC "how a float complex reaches cargf there, for the documentation")
+cargf_target_key(NO_PORTABLE reason DOC
+  "why the portable form breaks the contract there: configure refuses `CARGF_PORTABLE=ON`")
+cargf_target_key(PROTECTION_FLAGS list DOC
+  "the compiler's flags that mark the objects for control-flow protection, so that a program"
+  "built hardened keeps its protection")
+cargf_target_key(PROTECTION value DOC "the control-flow protection notes that each object then carries")
+cargf_target_key(SYMBOL_PREFIX value DOC
+  "what the target's assembler names put before a C name (`__USER_LABEL_PREFIX__`)")
+cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
+  "why there is no profiling archive, where the C library has no profiler hook: configure leaves"
+  "it out, and stops if `CARGF_PROFILING=ON` asks for it")
+cargf_target_key(HOOK value DOC
+  "the profiler hook that its -pg instrumentation calls, as the assembler names it")
+cargf_target_key(HOOK_STAND_IN value DEFAULT stand_in_hook.cpp DOC
+  "the stand-in hook, in `tests/stand_ins`: assembly where the instrumentation calls the hook"
+  "before the function saves anything, C++ where the compiler calls it as an ordinary function")
+cargf_target_key(PROFILING_FLAGS list DOC
+  "compile flags that the profiling archive needs there besides -pg")
+cargf_target_key(PROFILING_DATA list DOC
+  "data sections that its -pg code adds to the profiling archive, as SECTION=SIZE (readelf's"
+  "hexadecimal), which nothing references")
+
+# ---------------------------------------------------------------- its binaries
+
+cargf_target_key(NEEDED list DEFAULT libm.so.6 DOC
+  "the shared library's NEEDED entries: what gives atan2f")
+cargf_target_key(PROGRAM_NEEDED list DEFAULT libc.so.6 libm.so.6 DOC
+  "what a C program linked with an archive and -lm needs")
+cargf_target_key(RELRO value DEFAULT yes DOC
+  "whether GNU ld gives the shared library a RELRO segment there")
+cargf_target_key(WRITABLE_CODE value DEFAULT 0 DOC
+  "how many of the shared library's segments are writable and executable: only the one holding"
+  "a PLT that the dynamic loader writes")
+cargf_target_key(HELPERS_DEFINED list DOC
+  "symbols that the compiler adds beside the library's code, each hidden; the code may name them")
+cargf_target_key(HELPERS_NEEDED list DOC
+  "symbols that the linker defines and the code names (the GOT's, the TOC's)")
+cargf_target_key(FUNCTION_DESCRIPTORS value DEFAULT no DOC
+  "yes where a function's symbol names its descriptor in .opd (the address of its code and its"
+  "TOC), not its code, as in ELFv1: the binary check holds cargf to one descriptor there, and the"
+  "budget counts the code that the descriptor points to")
+cargf_target_key(DLL_NAME value DOC "the DLL's file name, which a program's import table records (Windows)")
+cargf_target_key(DLL_CHARACTERISTICS list DOC
+  "the DLL's characteristics, as objdump -p lists them, in its order")
+
+# ---------------------------------------------------------------- the instruction budget
+
+cargf_target_key(BUDGET value DOC
+  "most instructions of cargf, up to the one that leaves it (a landing pad not counted), in the"
+  "optimized shared library and static archive")
+cargf_target_key(LANDING value DOC
+  "extended regular expression of the landing pad, where the objects carry one")
+cargf_target_key(TRANSFER value DOC
+  "extended regular expression of the jump or call to atan2f, which the code makes exactly once")
+cargf_target_key(ALLOWED list DOC
+  "extended regular expressions, one a line, of the other instructions that its ABI needs, as"
+  "objdump prints them (`mnemonic operands`): moves of the parts, the frame, the way to atan2f's"
+  "address, the return; registers and frame sizes free where the ABI leaves them to the compiler,"
+  "but nothing that changes a part's value or touches memory other than the frame and the"
+  "GOT's or TOC's entries")
+cargf_target_key(LAST value DOC "extended regular expression of the instruction that leaves cargf")
+cargf_target_key(DELAY_SLOT value DEFAULT no DOC "yes where the instruction after the last one runs with it")
+cargf_target_key(OTHER_CODE_NAMES list DOC
+  "what the object's code may name besides atan2f and the helpers (HELPERS_DEFINED, HELPERS_NEEDED)")
+cargf_target_key(RELOCATION value DEFAULT R_[A-Z0-9_]+ DOC
+  "extended regular expression of the relocation types that objdump prints in the object's code")
+
+# ---------------------------------------------------------------- its tests
+
+cargf_target_key(STATUS_FLAGS list DOC
+  "compile flags that the status test needs there, so that its own arithmetic follows the"
+  "rounding mode set, as the C library's does")
+cargf_target_key(UNDERFLOW_TO_ZERO_ERRNO value DEFAULT ERANGE DOC
+  "what the C library's atan2f sets errno to where its result underflows to zero (the status test)")
+cargf_target_key(TINY_QUOTIENT_RAISES value DEFAULT FE_UNDERFLOW DOC
+  "the flag that the C library's atan2f raises for the tiny quotient 2^-149 / 1 (the status test)")
+cargf_target_key(UNROUNDED_RESULT value DOC
+  "why a float result reaches the caller unrounded, if it does: the examples' values, printed as"
+  "doubles, then show more digits, and are not compared")
+cargf_target_key(NO_CXX_LIBRARY reason DOC
+  "why no C++ library links with its C library here: the test programs then take only the"
+  "header-only parts of the C++ library, with the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link"
+  "as C programs; the tests that need the C++ library itself say why they are not built")
+cargf_target_key(NO_SHARED_SEAM reason DOC
+  "why no program's stand-in atan2f can take the place of the one that the shared library calls:"
+  "the stand_ins test says so, and checks that the stand-ins are then never called")
+cargf_target_key(NO_LTO_STAND_IN reason DOC
+  "why a stand-in atan2f cannot be seen in a program built with link-time optimization there:"
+  "stand_ins_lto then says so, not run")
+cargf_target_key(NO_CLANG_CXX_HEADER reason DOC
+  "why the C++ header test from clang++ does not apply there")
+cargf_target_key(CLANG_FLAGS list DOC "flags that clang needs to build programs as the target's GCC does")
+cargf_target_key(CLANG_WRONG_ABI value DOC
+  "why clang passes a float complex otherwise than the target's GCC, where it is known to: its"
+  "programs are built and linked, not run")
+
+# ---------------------------------------------------------------- the documentation's tables
+
+cargf_target_key(FIGURE value DOC "the instruction figure, for the README")
+cargf_target_key(RUNS value DOC "what runs there, for BUILDING.md")
+
+# cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY, and the keys
+# it states or inherits as cargf_target_NAME_given.
+function(cargf_target name)
+  set(values "")
+  set(lists "")
+  foreach(key IN LISTS cargf_target_keys)
+    if(cargf_key_${key}_kind STREQUAL "list")
+      list(APPEND lists ${key})
+    else()
+      list(APPEND values ${key})
+    endif()
+  endforeach()
+  cmake_parse_arguments(PARSE_ARGV 1 fact "" "${values}" "${lists}")
+  if(fact_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "cargf: target ${name}: unknown facts ${fact_UNPARSED_ARGUMENTS}")
+  endif()
+  set(given "")
+  set(excluded "")
+  foreach(key IN LISTS cargf_target_keys)
+    if(DEFINED fact_${key})
+      list(APPEND given ${key})
+      list(APPEND excluded ${cargf_key_${key}_excludes})
+    endif()
+  endforeach()
+  foreach(key IN LISTS excluded)
+    if(key IN_LIST given)
+      message(FATAL_ERROR "cargf: target ${name} states ${key}, which another of its facts excludes")
+    endif()
+  endforeach()
+  if(fact_LIKE)
+    if(NOT fact_LIKE IN_LIST cargf_targets)
+      message(FATAL_ERROR "cargf: target ${name} is LIKE ${fact_LIKE}, which no earlier block is")
+    endif()
+    foreach(key IN LISTS cargf_target_${fact_LIKE}_given)
+      if(NOT key IN_LIST given AND NOT key IN_LIST excluded AND NOT cargf_key_${key}_own)
+        set(fact_${key} "${cargf_target_${fact_LIKE}_${key}}")
+        list(APPEND given ${key})
+      endif()
+    endforeach()
+  endif()
+  foreach(key IN LISTS cargf_target_keys)
+    if(key IN_LIST given)
+      continue()
+    elseif(cargf_key_${key}_computed)
+      cmake_language(EVAL CODE "${cargf_key_${key}_computed}")
+    else()
+      set(fact_${key} "${cargf_key_${key}_default}")
+    endif()
+  endforeach()
+  foreach(key IN LISTS cargf_target_keys)
+    set(cargf_target_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
+  endforeach()
+  set(cargf_target_${name}_given "${given}" PARENT_SCOPE)
+  set(cargf_targets ${cargf_targets} ${name} PARENT_SCOPE)
+endfunction()
+
+# The machine's own: CMakePresets.json's default preset builds it, with the system's compilers.
+cargf_target(amd64
+  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-gnu  PROCESSOR x86_64  POINTER_BYTES 8
+  DESCRIPTION "64-bit x86, natively"  PRESET default  DEBIAN_PACKAGES gcc g++ binutils
+  # The shared library's interface, as abidiff reads it, against its baseline in abi/.
+  ABI_BASELINE libcargf.so.1.abi
+  ARRIVES "packed in `xmm0`"
+  HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
+  PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts packed in xmm0; atan2f's address in the GOT
+  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp \*0x[0-9a-f]+\(%rip\)$]=]
+  ALLOWED
+    # moves and shuffles of the parts between vector registers
+    [=[^(movaps|movups|movss|movq|movd|pshufd|shufps|unpcklps|movshdup|movsldup|insertps) (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$]=]
+  FIGURE "3 + `endbr64` (Clang 5)"
+  RUNS "everything, natively")
+
+cargf_target(arm64
+  TRIPLET aarch64-linux-gnu  MULTIARCH aarch64-linux-gnu  PROCESSOR aarch64  EMULATOR qemu-aarch64
+  DESCRIPTION "64-bit Arm"
+  ARRIVES "`s0`, `s1`"
+  HOOK _mcount
+  PROTECTION_FLAGS -mbranch-protection=standard  PROTECTION "AArch64 feature: BTI, PAC"
+  # the parts in s0 and s1; atan2f's address loaded from the GOT (GCC 11 finds its page in
+  # x0, GCC 12 in x16)
+  BUDGET 6  LANDING [=[^bti c$]=]  LAST [=[^br ]=]
+  # the tail jump through x16 or x17, which the ABI leaves to calls between modules
+  TRANSFER [=[^br x1[67]$]=]
+  ALLOWED
+    [=[^fmov s[0-9]+, s[0-9]+$]=]
+    # atan2f's GOT entry: its page, and its address loaded from there
+    [=[^adrp x[0-9]+, ]=]
+    [=[^ldr x1[67], \[x[0-9]+(, #[0-9]+)?\]$]=]
+  FIGURE "6 + `bti c`"
+  RUNS "the test programs (qemu), the binary, budget and package checks")
+
+cargf_target(armhf
+  TRIPLET arm-linux-gnueabihf  MULTIARCH arm-linux-gnueabihf  PROCESSOR arm  EMULATOR qemu-arm
+  DESCRIPTION "32-bit Arm, hard-float (VFP)"
+  ARRIVES "`s0`, `s1`"
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
+  # the parts in s0 and s1
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
+  FIGURE 4
+  RUNS "the same (qemu)")
+
+# armel is soft-float: arithmetic and `atan2f` raise no status flags, and `fesetround`
+# accepts the directed modes but arithmetic keeps rounding to nearest. The status test detects
+# both, says so, still compares flags, and checks only the modes that really round.
+cargf_target(armel
+  TRIPLET arm-linux-gnueabi  MULTIARCH arm-linux-gnueabi  PROCESSOR arm  EMULATOR qemu-arm
+  DESCRIPTION "32-bit Arm, soft-float"
+  ARRIVES "`r0`, `r1` (soft-float)"
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
+  # the parts in r0 and r1
+  BUDGET 4  LAST [=[^b ]=]
+  TRANSFER [=[^b [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^mov (r[0-9]+|ip), (r[0-9]+|ip)$]=]
+  FIGURE 4
+  RUNS "the same (qemu); no flags, nearest rounding only")
+
+# i386 passes the parts on the stack, and a float copied through the x87 stack is quieted if
+# it is a signalling NaN (and raises invalid): the library takes and passes them as two 32-bit
+# words, and so do the tests' C callers and the stand-in `atan2f` (`tests/support/x87_words.h`);
+# the portable form is refused there. A binary32 result comes back in an x87 register, which
+# cannot hold a signalling NaN: the stand-ins test says so and expects what a caller can see,
+# the same NaN quieted. The GOT is found through the compiler's pc thunk, which the binary check
+# allows by name (hidden, local once linked).
+cargf_target(i386
+  TRIPLET i686-linux-gnu  MULTIARCH i386-linux-gnu  PROCESSOR i686  EMULATOR qemu-i386
+  DESCRIPTION "32-bit x86"
+  # qemu-i386 7.2 hangs in pthread_create with the dynamically linked glibc, and now and then
+  # returns wrong x87 results from atan2f after a call of the C library's mcount: an x86-64
+  # processor runs i386 programs itself, where the kernel allows it, through their own C
+  # library's loader, and the tests run so; only where it cannot, under qemu-i386, no threads.
+  HOST_PROCESSORS [=[^(x86_64|AMD64)$]=]  LOADER lib/ld-linux.so.2
+  NO_EMULATED_THREADS "qemu-i386 7.2 hangs in pthread_create"
+  # Multi-Arch: same, as Debian's own libraries: its packages beside amd64's.
+  PACKAGES_BESIDE_HOST yes
+  ARRIVES "on the stack"
+  HOOK mcount
+  NO_PORTABLE "a float copied through the x87 stack is quieted if it is a signalling NaN"
+  UNROUNDED_RESULT "glibc's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
+  # i386 code finds its GOT through a call to a thunk that GCC emits beside each object as
+  # a hidden function (local once linked), and names the GOT by _GLOBAL_OFFSET_TABLE_.
+  HELPERS_DEFINED __x86.get_pc_thunk.ax __x86.get_pc_thunk.bx  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts on the stack, swapped in place; the GOT found through the pc thunk
+  BUDGET 7  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp \*0x[0-9a-f]+\(%e(ax|bx|cx|dx|si|di)\)$]=]
+  ALLOWED
+    # the GOT's address, from the pc thunk
+    [=[^call [0-9a-f]+ <(cargf\+0x1|__x86\.get_pc_thunk\.[a-z]+)>$]=]
+    [=[^add \$0x[0-9a-f]+,%e(ax|bx|cx|dx|si|di)$]=]
+    # the parts' words loaded from and stored to their places on the stack
+    [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
+    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
+  FIGURE "7 + 2 in the pc thunk"
+  RUNS "the same, on the host's own processor")
+
+cargf_target(ppc64el
+  TRIPLET powerpc64le-linux-gnu  MULTIARCH powerpc64le-linux-gnu  PROCESSOR ppc64le  EMULATOR qemu-ppc64le
+  DESCRIPTION "64-bit POWER, little-endian"
+  ARRIVES "`f1`, `f2`"
+  HOOK _mcount
+  # ppc64 code names its TOC by .TOC., which the linker defines.
+  HELPERS_NEEDED .TOC.
+  # the parts in f1 and f2; no tail jump into another module, whose return would leave the
+  # caller with the wrong TOC: so the TOC, a frame, the call and the return
+  BUDGET 18  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
+  ALLOWED
+    # the TOC pointer, r2, from the entry address in r12
+    [=[^addis r2,r12,]=]
+    [=[^addi r2,r2,]=]
+    # the frame: the link register, the TOC and the frame itself
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stdu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^fmr f[0-9]+,f[0-9]+$]=]
+    # atan2f's address from the TOC into r12, as the ABI calls through it
+    [=[^addis r12,r2,]=]
+    [=[^ld r12,-?[0-9]+\(r(2|12)\)$]=]
+    [=[^mtctr r12$]=]
+    [=[^blr$]=]
+  FIGURE "18 (no tail call)"
+  RUNS "the same (qemu)")
+
+# s390x passes a `float complex` by reference, and mips64el (n64) in `$f12`/`$f13`,
+# where a C++ class of two floats would travel otherwise: the library takes the parameter as the
+# C type itself, `_Complex float`.
+cargf_target(s390x
+  TRIPLET s390x-linux-gnu  MULTIARCH s390x-linux-gnu  PROCESSOR s390x  EMULATOR qemu-s390x
+  DESCRIPTION "IBM Z"
+  ARRIVES "by reference, `r2`"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_s390x.S
+  # z passed by reference: the parts loaded from it
+  BUDGET 3  LAST [=[^jg ]=]
+  TRANSFER [=[^jg [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^le %f[0-9]+,[0-9]+\(%r2\)$]=]
+  FIGURE 3
+  RUNS "the same (qemu)")
+
+# qemu's default MIPS64 processor ignores writes to the floating-point control register.
+# mips64el uses the legacy NaN encoding (a quiet NaN has the top fraction bit clear), as
+# hppa does: the tables build their NaNs with `quiet_nan` and `signalling_nan`
+# (`tests/support/bits.hpp`), which follow the compiler's own macros. qemu's default MIPS64
+# processor ignores writes to the floating-point control register, so the emulator runs a
+# `MIPS64R2-generic` processor.
+cargf_target(mips64el
+  TRIPLET mips64el-linux-gnuabi64  MULTIARCH mips64el-linux-gnuabi64  PROCESSOR mips64
+  EMULATOR "qemu-mips64el -cpu MIPS64R2-generic"
+  DESCRIPTION "64-bit MIPS, little-endian (n64)"
+  ARRIVES "`$f12`, `$f13`"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips64.S
+  # GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place.
+  RELRO no
+  # the parts in $f12 and $f13; GCC makes no tail jump from n64 PIC code, which must hand the
+  # callee its own $gp: so a frame for $gp and $ra, the call and the return
+  BUDGET 15  LAST [=[^jr ra$]=]  DELAY_SLOT yes
+  TRANSFER [=[^jalr t9$]=]
+  ALLOWED
+    # the frame, for $gp and $ra
+    [=[^daddiu sp,sp,-?[0-9]+$]=]
+    [=[^sd [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^ld [a-z0-9]+,[0-9]+\(sp\)$]=]
+    # $gp from the entry address in $t9, and atan2f's address from the GOT into $t9
+    [=[^lui gp,]=]
+    [=[^daddu gp,gp,t9$]=]
+    [=[^daddiu gp,gp,]=]
+    [=[^ld t9,-?[0-9]+\(gp\)$]=]
+    # moves of the parts, between the register files too
+    [=[^mfc1 [a-z0-9]+,\$f[0-9]+$]=]
+    [=[^mtc1 [a-z0-9]+,\$f[0-9]+$]=]
+    [=[^mov\.s \$f[0-9]+,\$f[0-9]+$]=]
+    [=[^jr ra$]=]
+  OTHER_CODE_NAMES cargf
+  FIGURE "15 (no tail call)"
+  RUNS "the same (qemu)")
+
+cargf_target(riscv64
+  TRIPLET riscv64-linux-gnu  MULTIARCH riscv64-linux-gnu  PROCESSOR riscv64  EMULATOR qemu-riscv64
+  DESCRIPTION "64-bit RISC-V"
+  ARRIVES "`fa0`, `fa1`"
+  HOOK _mcount
+  # the parts in fa0 and fa1
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  ALLOWED
+    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
+    [=[^auipc t1,]=]
+  FIGURE 5
+  RUNS "the same (qemu)")
+
+cargf_target(sparc64
+  TRIPLET sparc64-linux-gnu  MULTIARCH sparc64-linux-gnu  PROCESSOR sparc64  EMULATOR qemu-sparc64
+  DESCRIPTION "64-bit SPARC"
+  ARRIVES "`%f0`, `%f1`"
+  HOOK _mcount
+  # Its dynamic loader writes branches into the PLT's code, binding now or not.
+  WRITABLE_CODE 1
+  # the parts in %f0 and %f1, atan2f's in %f1 and %f3; a register window for the call, given
+  # back in its delay slot, so that atan2f returns straight to cargf's caller (the linker makes
+  # the call a branch, which leaves the return address alone)
+  BUDGET 4  LAST [=[^(call|b) ]=]  DELAY_SLOT yes
+  TRANSFER [=[^(call|b) [0-9a-f]+ <(cargf\+0x[0-9a-f]+|atan2f@plt)>$]=]
+  ALLOWED
+    [=[^save %sp, -[0-9]+, %sp$]=]
+    [=[^fmovs %f[0-9]+, %f[0-9]+$]=]
+    [=[^restore$]=]
+  FIGURE 4
+  RUNS "the same (qemu)")
+
+# m68k returns a float in the 68881's `fp0`, which quiets a signalling NaN, and at extended
+# precision, so glibc's `atan2f` reports no range error where the stored result underflows to
+# zero; qemu-m68k keeps no status flag at all. The tests say so and expect what a caller sees.
+# Its `_mcount` reads the caller through the frame pointer, so the profiling archive keeps one
+# there. GCC makes no position-independent executables by default for m68k and hppa: the test
+# programs ask for them (`check_pie_supported`). clang 14 builds m68k code without the 68881 and
+# has no hppa target: the clang++ test says so and is skipped there.
+cargf_target(m68k
+  TRIPLET m68k-linux-gnu  MULTIARCH m68k-linux-gnu  PROCESSOR m68k  EMULATOR qemu-m68k
+  DESCRIPTION "Motorola 68020 and later, with a 68881 floating-point unit"
+  ARRIVES "on the stack"
+  UNROUNDED_RESULT "glibc's atan2f leaves its result in the 68881's fp0 unrounded to float, and cargf returns it so"
+  # Its atan2f returns its result in fp0 at the 68881's extended precision, where the
+  # underflow-to-zero row's is not yet zero (about 4e-84): only the caller's store rounds it to
+  # zero, so no range error is reported.
+  UNDERFLOW_TO_ZERO_ERRNO 0
+  HOOK _mcount
+  # Its _mcount finds the call's origin through the instrumented function's frame pointer:
+  # without a frame, it reads the caller's %a6, which optimized code uses as it likes.
+  PROFILING_FLAGS -fno-omit-frame-pointer
+  # the parts on the stack, swapped in place as words, never through the FPU
+  BUDGET 4  LAST [=[^bra]=]
+  TRANSFER [=[^bra[lw]? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^movel %sp@\([0-9]+\),%d[0-7]$]=]
+    [=[^movel %sp@\([0-9]+\),%sp@\([0-9]+\)$]=]
+    [=[^movel %d[0-7],%sp@\([0-9]+\)$]=]
+  FIGURE 4
+  RUNS "the same (qemu); no flags (qemu keeps none); clang++ not tried (no 68881 ABI)")
+
+cargf_target(hppa
+  TRIPLET hppa-linux-gnu  MULTIARCH hppa-linux-gnu  PROCESSOR parisc  EMULATOR qemu-hppa
+  DESCRIPTION "PA-RISC, 32-bit"
+  ARRIVES "`r25`, `r26`"
+  HOOK _mcount
+  # Its PLT holds the descriptors beside the code that reads them.
+  WRITABLE_CODE 1
+  # the parts in r25 (real) and r26; PA-RISC moves no word between general and floating-point
+  # registers but through memory, so both are stored in a frame and loaded into fr5 and fr4.
+  # GCC makes no tail call from 32-bit PIC code into another module: so a frame, with the
+  # return pointer, r4 and the PIC register r19 saved, the call and the return. The call goes
+  # to the linker's import stub, which has no symbol (objdump names it after the nearest).
+  BUDGET 13  LAST [=[^bv r0\(rp\)$]=]  DELAY_SLOT yes
+  TRANSFER [=[^b,l [0-9a-f]+ <(cargf|CARGF_1\.0)\+0x[0-9a-f]+>,rp$]=]
+  ALLOWED
+    # the frame: its stores and loads, and addresses in it
+    [=[^stw (rp|r[0-9]+),-?[0-9a-f]+\(sp\)$]=]
+    [=[^stw,ma r[0-9]+,[0-9a-f]+\(sp\)$]=]
+    [=[^ldw -?[0-9a-f]+\(sp\),(rp|r[0-9]+)$]=]
+    [=[^ldw,mb -?[0-9a-f]+\(sp\),r[0-9]+$]=]
+    [=[^ldo -?[0-9a-f]+\(sp\),(ret0|r[0-9]+)$]=]
+    # the parts loaded from the frame into floating-point registers
+    [=[^fldw -?[0-9a-f]+\((sp|ret0)\),fr[0-9]+[LR]?$]=]
+    [=[^bv r0\(rp\)$]=]
+  FIGURE "13 (no tail call) + 5 in the import stub"
+  RUNS "the same (qemu); clang++ not tried (no hppa target)")
+
+# 32-bit MIPS: like mips64el, GNU ld makes it no RELRO segment, and it has the legacy NaN
+# encoding; qemu's default 32-bit processor honours every rounding mode and keeps the flags.
+# mipsel (o32) passes a `float complex` in the integer registers `$a0`/`$a1`; the library's
+# parameter, the C type itself, takes it so and moves the parts into `atan2f`'s `$f14`/`$f12`.
+# It has the legacy NaN encoding, which `bits.hpp` already keys on every MIPS without
+# `__mips_nan2008`. qemu's legacy-NaN FPU returns its default NaN, 0x7fbfffff, for every
+# arithmetic result from a NaN operand, so no payload comes back from `atan2f` there; the tests
+# compare with `atan2f` on the same bits. o32 code computes its GOT pointer from `_gp_disp`,
+# which the binary and budget checks allow by name (`HELPERS_NEEDED`). GNU ld
+# makes it no RELRO segment either (`RELRO no`, and the lintian override). The `-pg` code moves
+# `$ra` to `$at` and takes 8 bytes of stack before it calls `_mcount`, which gives them back:
+# the stand-in hook is assembly (`stand_in_hook_mips32.S`).
+cargf_target(mipsel
+  TRIPLET mipsel-linux-gnu  MULTIARCH mipsel-linux-gnu  PROCESSOR mips  EMULATOR qemu-mipsel
+  DESCRIPTION "32-bit MIPS, little-endian (o32)"
+  ARRIVES "`$a0`, `$a1` (o32: integer registers)"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips32.S
+  RELRO no
+  # o32 code computes its GOT pointer from _gp_disp, which the linker resolves at each use.
+  HELPERS_NEEDED _gp_disp
+  # the parts in $a0 and $a1, moved into atan2f's $f14 and $f12; o32 PIC code finds the GOT
+  # through its own $gp, which it computes from _gp_disp and its own address in $t9
+  BUDGET 7  LAST [=[^jr t9$]=]  DELAY_SLOT yes
+  TRANSFER [=[^jr t9$]=]
+  ALLOWED
+    [=[^lui gp,]=]
+    [=[^addiu gp,gp,]=]
+    [=[^addu gp,gp,t9$]=]
+    [=[^mtc1 [a-z0-9]+,\$f[0-9]+$]=]
+    [=[^lw t9,-?[0-9]+\(gp\)$]=]
+  FIGURE "7 (3 compute `$gp`)"
+  RUNS "the same (qemu)")
+
+# powerpc (a Debian port) passes a `float complex` in `r3`/`r4`, which reach `atan2f`'s
+# `f2`/`f1` through the stack. Its `-pg` code calls `_mcount` with the function's return address
+# saved in the caller's frame and then reads it from the link register again, so the stand-in
+# hook is assembly that restores it (`stand_in_hook_ppc32.S`); a C++ one loops for ever. Clang
+# 14 passes a `float complex` by reference there (LLVM issue 56023), so a C or C++ caller built
+# by it does not reach `cargf` rightly; it also makes BSS-PLT code, which cannot link with the
+# library's `-fno-plt` calls. `cxx_header_clang` builds with `-msecure-plt` (`CLANG_FLAGS`), as
+# Debian's GCC does, finds the difference with a probe
+# (`tests/support/float_complex_abi_probe.c`), says so with the reason in `CLANG_WRONG_ABI`, and
+# links the test without running it; a difference where the table knows none fails. glibc's
+# `fegetround` and `fesetenv` read the status register with `mffsl`, which older processors run
+# as `mffs` but qemu-ppc 7.2 rejects as an illegal instruction: the status test finds that at
+# run time (under a `SIGILL` handler), says so, knows each rounding mode by arithmetic alone and
+# restores the environment with `fesetround` and `fesetexceptflag`; every mode is still checked.
+cargf_target(powerpc
+  TRIPLET powerpc-linux-gnu  MULTIARCH powerpc-linux-gnu  PROCESSOR ppc  EMULATOR qemu-ppc
+  DESCRIPTION "32-bit PowerPC, big-endian (a Debian port)"
+  ARRIVES "`r3`, `r4` (integer registers)"
+  HOOK _mcount  HOOK_STAND_IN stand_in_hook_ppc32.S
+  # the parts in r3 and r4, which reach atan2f's f2 and f1 only through memory (no moves
+  # between the register files before POWER8), so a frame; r30 pointed at the object's .got2,
+  # where atan2f's address is; and no tail jump, since r30 must be the caller's again when it
+  # returns: so the call and the return
+  BUDGET 21  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
+  ALLOWED
+    # the frame: the link register, r30 and the parts' words
+    [=[^stwu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stw r[0-9]+,[0-9]+\(r1\)$]=]
+    [=[^lwz r[0-9]+,[0-9]+\(r1\)$]=]
+    [=[^lfs f[0-9]+,[0-9]+\(r1\)$]=]
+    # r30, GCC's PIC register, pointed at .got2 from the pc; atan2f's address from there
+    [=[^bcl 20,4\*cr7\+so,]=]
+    [=[^addis r30,r30,]=]
+    [=[^addi r30,r30,]=]
+    [=[^addis r(11|12),r30,]=]
+    [=[^lwz r(11|12),-?[0-9]+\(r(11|12)\)$]=]
+    [=[^mtctr r(11|12)$]=]
+    [=[^blr$]=]
+  OTHER_CODE_NAMES .got2
+  # Debian's GCC makes secure-PLT code, clang 14 BSS-PLT code by default; one BSS-PLT object
+  # makes the whole program BSS-PLT, where the library's calls through the GOT (-fno-plt)
+  # have no place.
+  CLANG_FLAGS -msecure-plt
+  CLANG_WRONG_ABI "clang 14 passes a float complex by reference in r3, GCC (and so the C library and this library) in r3 and r4 (LLVM issue 56023)"
+  FIGURE "21 (no tail call)"
+  RUNS "the same (qemu), the rounding mode read from arithmetic (qemu rejects glibc's `mffsl`); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
+
+# ppc64 (a Debian port, big-endian ELFv1) passes a `float complex` in `f1`/`f2` and names
+# each function by its descriptor in `.opd` (the address of its code and its TOC; `nm` shows `D
+# cargf`, objdump calls the code `.cargf`): with `FUNCTION_DESCRIPTORS yes` the binary check
+# holds `cargf` to one descriptor in `.opd`, alone there, and finds the example's own `cargf` as
+# `D`; the budget reads the descriptor (its contents in the shared library, its relocation in an
+# object), counts the code it points to, and follows the object's TOC entry to `atan2f`. Its
+# `_mcount` is called as an ordinary function.
+cargf_target(ppc64
+  TRIPLET powerpc64-linux-gnu  MULTIARCH powerpc64-linux-gnu  PROCESSOR ppc64  EMULATOR qemu-ppc64
+  DESCRIPTION "64-bit POWER, big-endian, ELFv1 (a Debian port)"
+  ARRIVES "`f1`, `f2`"
+  HOOK _mcount
+  FUNCTION_DESCRIPTORS yes
+  # ELFv1: the parts in f1 and f2, swapped through f0; atan2f reached through its descriptor,
+  # whose address is in the object's TOC (the linker turns the TOC's high half into a nop
+  # where it is 0), and as on ppc64el no tail jump: so the TOC kept, a frame, the call and
+  # the return. In an object the code names the TOC, whose entry names atan2f.
+  BUDGET 18  LAST [=[^blr$]=]
+  TRANSFER [=[^bctrl$]=]
+  ALLOWED
+    # the frame: the link register and the TOC
+    [=[^mflr r[0-9]+$]=]
+    [=[^mtlr r[0-9]+$]=]
+    [=[^stdu r1,-[0-9]+\(r1\)$]=]
+    [=[^addi r1,r1,[0-9]+$]=]
+    [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
+    [=[^fmr f[0-9]+,f[0-9]+$]=]
+    # atan2f's descriptor from the TOC, in the scratch registers: its code and its TOC
+    [=[^addis r(9|1[0-2]),r2,]=]
+    [=[^nop$]=]
+    [=[^ld (r2|r9|r1[0-2]),-?[0-9]+\(r(2|9|1[0-2])\)$]=]
+    [=[^mtctr r(9|1[0-2])$]=]
+    [=[^blr$]=]
+  OTHER_CODE_NAMES .toc
+  FIGURE "18 (no tail call)"
+  RUNS "the same (qemu)")
+# Static programs crash in qemu-alpha 7.2: the test programs link the C library dynamically,
+# as they do everywhere.
+# alpha: static programs crash in qemu-alpha 7.2; the test programs link the C library
+# dynamically, as everywhere. GCC encodes round-to-nearest in each instruction unless built with
+# `-mfp-rounding-mode=d`, which only the status test needs (`STATUS_FLAGS`), so that its own
+# arithmetic tells the modes honoured; the library does no arithmetic. Alpha raises inexact only
+# from instructions built to (`-mieee-with-inexact`), and its libm's `atan2f` raises none: the
+# status test says so and still expects underflow and invalid. Its C library is
+# `libc.so.6.1`/`libm.so.6.1`, packaged as `libc6.1` (`NEEDED`, `PROGRAM_NEEDED`,
+# `LIBC_PACKAGE`); objdump names its relocations without `R_ALPHA_`, and GPDISP and LITUSE name
+# `.text` (`RELOCATION`, `OTHER_CODE_NAMES`). GCC makes no tail call into another module there: 14
+# instructions. Its `_mcount` is called right after the `$gp` set-up with `$27` still cargf's
+# address: the stand-in hook is assembly and finds its GOT from its own pc.
+cargf_target(alpha
+  TRIPLET alpha-linux-gnu  MULTIARCH alpha-linux-gnu  PROCESSOR alpha  EMULATOR qemu-alpha
+  DESCRIPTION "DEC Alpha"
+  ARRIVES "`$f16`, `$f17`"
+  HOOK _mcount
+  # The -pg call comes right after cargf sets up its $gp, before anything is saved, and $27
+  # still holds cargf's address, not the hook's: a C++ hook would load the wrong $gp.
+  HOOK_STAND_IN stand_in_hook_alpha.S
+  # GCC encodes round-to-nearest in each instruction unless told to read the mode from the
+  # control register, as the C library's atan2f does; the library itself does no arithmetic.
+  STATUS_FLAGS -mfp-rounding-mode=d
+  # Alpha's C library carries a minor number of its own, and a package name to match.
+  NEEDED libm.so.6.1  PROGRAM_NEEDED libc.so.6.1 libm.so.6.1  LIBC_PACKAGE libc6.1
+  # the parts in $f16 and $f17; GCC makes no tail jump to another module's function, whose $gp
+  # may differ: so $gp from $t12, a frame for $ra, the call, $gp again and the return.
+  # objdump names Alpha's relocations without R_ALPHA_; GPDISP and LITUSE name .text, where
+  # the instruction paired with theirs lies.
+  BUDGET 14  LAST [=[^ret$]=]
+  TRANSFER [=[^jsr ra,\(t12\),]=]
+  ALLOWED
+    # $gp from $t12 or $ra; the frame, for $ra
+    [=[^ldah gp,-?[0-9]+\((t12|ra)\)$]=]
+    [=[^lda gp,-?[0-9]+\(gp\)$]=]
+    [=[^lda sp,-?[0-9]+\(sp\)$]=]
+    [=[^stq [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^ldq [a-z0-9]+,[0-9]+\(sp\)$]=]
+    [=[^fmov \$f[0-9]+,\$f[0-9]+$]=]
+    # atan2f's address from the GOT into $t12
+    [=[^ldq t12,-?[0-9]+\(gp\)$]=]
+    [=[^ret$]=]
+  RELOCATION [=[(GPDISP|ELF_LITERAL|LITUSE|HINT)]=]  OTHER_CODE_NAMES .text
+  FIGURE "14 (no tail call)"
+  RUNS "the same (qemu); clang++ not tried (no Alpha target)")
+
+cargf_target(sh4
+  TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4
+  NOT_RUN "qemu-sh4 7.2 cannot run glibc programs here (static ones spin in __libc_start_main, dynamic ones crash in ld.so)"
+  DESCRIPTION "SuperH SH-4, little-endian"
+  ARRIVES "`fr4`, `fr5`"
+  HOOK mcount
+  # The -pg call comes first thing, before the function saves pr or its arguments.
+  HOOK_STAND_IN stand_in_hook_sh4.S
+  # GCC's SH -pg code adds a 4-byte word of .data to each function (.LP0, for an older mcount),
+  # which nothing references.
+  PROFILING_DATA .data=000004
+  # SuperH code names its GOT by _GLOBAL_OFFSET_TABLE_, which the linker defines.
+  HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
+  # the parts in fr4 and fr5, already where atan2f takes them; the SH port has no -fno-plt:
+  # atan2f through its PLT entry, which needs the GOT in r12, so a frame for r12 and pr, the
+  # call (pc-relative, from the literal pool) and the return. The literal pool that follows
+  # holds the offsets, and its relocations name atan2f and the GOT.
+  BUDGET 11  LAST [=[^rts$]=]  DELAY_SLOT yes
+  TRANSFER [=[^bsrf r[0-9]+$]=]
+  ALLOWED
+    # the literal pool's offsets, the GOT's address in r12
+    [=[^mov\.l [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r[0-9]+( ! .*)?$]=]
+    [=[^mova [0-9a-f]+ <cargf\+0x[0-9a-f]+>,r0$]=]
+    [=[^add r0,r12$]=]
+    # the frame, for r12 and pr
+    [=[^mov\.l r[0-9]+,@-r15$]=]
+    [=[^mov\.l @r15\+,r[0-9]+$]=]
+    [=[^sts\.l pr,@-r15$]=]
+    [=[^lds\.l @r15\+,pr$]=]
+    [=[^nop$]=]
+    [=[^rts$]=]
+  FIGURE "11 (no tail call)"
+  RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
+
+# amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
+# Debian's x32 libm.a is a linker script naming paths that do not exist: only a -static -lm
+# link breaks, and nothing here makes one.
+cargf_target(x32  LIKE amd64
+  TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  BY_PROCESSOR no  POINTER_BYTES 4
+  NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
+  DESCRIPTION "64-bit x86 with 32-bit pointers (x32)"
+  ARRIVES "packed in `xmm0`, as on amd64"
+  # amd64's code, and so its budget: the GOT's entries are 8 bytes on x32 too.
+  FIGURE "3 + `endbr64`"
+  RUNS "built and checked, not run (this kernel runs no x32 programs)")
+
+# amd64 with musl's C library instead of glibc (Debian: musl-tools), on this machine: the
+# x86-64 binutils (its TRIPLET's), musl-gcc for C and g++ with musl-gcc's specs for the
+# library; known by the directory of musl's libraries, never by the processor.
+# musl (`cmake/toolchains/musl.cmake`, the `native-toolchain` preset shape): its libm is
+# empty, so the shared library's link takes `atan2f` from whichever of libm and libc gives it (a
+# configure check): libc.so there, which also exports musl's own `cargf`. musl has no profiler
+# hook and no `gcrt1.o`: `CARGF_PROFILING` is off there, and asking for it stops configure with
+# the reason. Its users link statically against `libc.a`, which defines a `cargf` too: the
+# binary check links the example fully static, reads the link map (this archive's definition,
+# and only it) and checks what it prints. There is no C++ library for musl here
+# (`NO_CXX_LIBRARY`): the test programs take the header-only parts of the system's libstdc++,
+# told that no glibc version holds (`cmake/toolchains/musl_libstdcxx_headers.h`), build without
+# exceptions and RTTI and link as C programs; the C++ header test, whose `<complex>` needs the
+# C++ library itself, says why it is not built. The tests expect musl's `atan2f(+inf, 1)`
+# (0x3fc90fda, one ulp below the float nearest pi/2) and no errno where `math_errhandling` says
+# errors are reported by flags alone. No Debian packages.
+cargf_target(musl  LIKE amd64
+  MULTIARCH x86_64-linux-musl  BY_PROCESSOR no
+  C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake  DEBIAN_PACKAGES musl-tools
+  NO_CXX_LIBRARY "musl-tools gives C alone: there is no C++ library for musl here"
+  DESCRIPTION "64-bit x86 with musl's C library"
+  ARRIVES "packed in `xmm0`, as on amd64"
+  NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o"
+  # musl's libm is empty: its libc gives atan2f, and everything else.
+  NEEDED libc.so  PROGRAM_NEEDED libc.so
+  FIGURE "3 + `endbr64`"
+  RUNS "everything natively but the C++ header test (no C++ library for musl here), the profiling archive (no hook) and Debian packages")
+
+# Windows through MinGW-w64 (Debian's g++-mingw-w64-*, GCC 12), its programs run under wine
+# 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
+# code on both: it quiets a signalling NaN and raises invalid itself, so that only the stand-in
+# atan2f can show the bits that cargf passes; and a DLL links it into itself.
+set(cargf_windows_lto_seam "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
+# The toolchain, wine, and CPack's ZIP with its check's unzip.
+set(cargf_windows_x64_packages gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32
+  binutils-mingw-w64-x86-64 wine wine64 zip unzip)
+# MinGW-w64's atan2f reports no range error where its result underflows to zero, and raises
+# inexact (and FE_DENORMAL) but not underflow for the tiny quotient 2^-149 / 1.
+set(cargf_windows_atan2f UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT)
+set(cargf_windows_seam "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)")
+# windows-x64 passes a `float complex` as 8 bytes in `rcx`, not packed in `xmm0` as System V
+# does, though `__x86_64__` is defined: the vector form is not built on `_WIN32`, the portable
+# form is (4 instructions, GCC and Clang alike; Clang passes the vector form's vector by
+# reference, and it crashes).
+cargf_target(windows-x64
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
+  TRIPLET x86_64-w64-mingw32  PROCESSOR x86_64  EMULATOR wine
+  DESCRIPTION "Windows x64, MinGW-w64 GCC"
+  DEBIAN_PACKAGES ${cargf_windows_x64_packages}
+  ARRIVES "`rcx`, as one 8-byte word"
+  # Called at the function's entry, before anything is saved.
+  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
+  ${cargf_windows_atan2f}
+  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
+  NO_SHARED_SEAM "${cargf_windows_seam}"  NO_LTO_STAND_IN "${cargf_windows_lto_seam}"
+  NO_CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset"
+  # the parts as one word in rcx, split into xmm1 and xmm0; atan2f linked in, reached directly
+  BUDGET 4  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp [0-9a-f]+ <(atan2f|cargf\+0x[0-9a-f]+)>$]=]
+  ALLOWED
+    # the word split: its high half shifted down, each half moved into a vector register
+    [=[^(movd|movq) %[er][a-z0-9]+,%xmm[0-9]+$]=]
+    [=[^mov %[er][a-z0-9]+,%[er][a-z0-9]+$]=]
+    [=[^shr \$0x20,%r[a-z0-9]+$]=]
+  FIGURE 4
+  RUNS "the test programs, gprof and the install tree's examples (wine); the binary, budget and ZIP checks; no stand-in `atan2f` for the DLL, which links its own")
+
+cargf_target(windows-x64-clang  LIKE windows-x64
+  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
+  DESCRIPTION "Windows x64, Clang on the MinGW-w64 sysroot"
+  # MinGW-w64 GCC's packages give Clang its sysroot, linker and compiler runtime.
+  DEBIAN_PACKAGES ${cargf_windows_x64_packages} clang
+  # Clang's -pg calls mcount, which MinGW-w64's libgmon does not define; with -mfentry it
+  # calls __fentry__, as GCC does.
+  PROFILING_FLAGS -mfentry
+  # the same code as GCC's, and so the same budget
+  FIGURE "4 (the same code as GCC's)"
+  RUNS "the same (wine), built by Clang")
+
+# windows-x86 names C functions with a `_` prefix (`SYMBOL_PREFIX`,
+# `__USER_LABEL_PREFIX__`): the word form's label for `atan2f`, the tests' labels
+# (`x87_words.h`), the stand-in hook's C name (the table's `_mcount` without it),
+# `cargf_static.pc`'s and `cargf_p.pc`'s `--undefined` (the bare name pulls nothing, and the
+# program links libmingwex's own `cargf`), the instruction budget and the binary checks take it.
+# The portable form is refused there, as on i386. MinGW-w64's x87 `atan2f` leaves its result
+# unrounded in `st0` (`UNROUNDED_RESULT`): the examples printed as doubles show more digits, so
+# the install-tree and gprof checks compare their calls, and say so.
+cargf_target(windows-x86
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
+  TRIPLET i686-w64-mingw32  PROCESSOR i686  EMULATOR wine
+  DESCRIPTION "Windows x86, MinGW-w64 GCC"
+  DEBIAN_PACKAGES gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 wine wine32:i386 zip unzip
+  ARRIVES "on the stack"
+  # C names take a "_" there: the instrumentation's _mcount is what C calls mcount. GCC calls
+  # it after the frame is set up, as an ordinary function: the stand-in is C++.
+  HOOK _mcount  SYMBOL_PREFIX _
+  NO_PORTABLE "a float copied through the x87 stack is quieted if it is a signalling NaN"
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  RELOCATION [=[(DISP32|dir32)]=]
+  ${cargf_windows_atan2f}
+  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS DYNAMIC_BASE NX_COMPAT
+  NO_SHARED_SEAM "${cargf_windows_seam}"  NO_LTO_STAND_IN "${cargf_windows_lto_seam}"
+  UNROUNDED_RESULT "MinGW-w64's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
+  NO_CLANG_CXX_HEADER "no clang is set up for i686-w64-windows-gnu here: Windows x86 is built by GCC alone"
+  # the parts on the stack, swapped in place; atan2f linked in, reached directly
+  BUDGET 5  LAST [=[^jmp ]=]
+  TRANSFER [=[^jmp [0-9a-f]+ <(_atan2f|_cargf\+0x[0-9a-f]+)>$]=]
+  ALLOWED
+    [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
+    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
+  FIGURE 5
+  RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
+
+# ---------------------------------------------------------------- reading the table
+
+# cargf_target_facts(NAME): cargf_fact_KEY for every fact of target NAME, in the caller's scope.
+function(cargf_target_facts name)
+  if(NOT name IN_LIST cargf_targets)
+    message(FATAL_ERROR "cargf: unknown target '${name}'; known: ${cargf_targets}")
+  endif()
+  foreach(key IN LISTS cargf_target_keys)
+    set(cargf_fact_${key} "${cargf_target_${name}_${key}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# cargf_toolchain_missing(WHAT PACKAGE...): a toolchain file stops, since WHAT is not installed,
+# naming the Debian PACKAGEs that give it on one line that a shell takes as it is. (CMakeLists.txt
+# reads the project's own toolchain file once before project(), so that this stops there,
+# before CMake would go on looking for compilers and report errors of its own.)
+function(cargf_toolchain_missing what)
+  list(JOIN ARGN " " packages)
+  message(FATAL_ERROR "cargf: ${what} not found; install it, as root, with\n"
+    "  apt-get install ${packages}\n(.ci/install-debian-packages --cross installs every target's)")
+endfunction()
+
+# cargf_toolchain_facts(): for a toolchain file, cargf_fact_KEY for every fact of the target
+# named by CARGF_TARGET, which must be set; CARGF_TARGET is passed on to the checks that CMake
+# compiles while it configures, which read the toolchain file again.
+macro(cargf_toolchain_facts)
+  if(NOT CARGF_TARGET)
+    message(FATAL_ERROR "cargf: set CARGF_TARGET to one of: ${cargf_targets}")
+  endif()
+  list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TARGET)
+  cargf_target_facts(${CARGF_TARGET})
+endmacro()
+
+# cargf_target_of(MULTIARCHS PROCESSOR POINTER_BYTES OUT): of the Linux targets (the others,
+# Windows, are built only by their toolchain files, and share processors with Linux ones), the
+# target whose multiarch directory is the first of MULTIARCHS (the compiler's, then the last
+# names of its library directories: CMake knows it only for GNU triplets) that one is; failing
+# that (a system without multiarch), the one target that its processor identifies
+# (BY_PROCESSOR) whose processor is PROCESSOR and whose pointers, where it says, are
+# POINTER_BYTES long; failing that, empty.
+function(cargf_target_of multiarchs processor pointer_bytes out)
+  foreach(multiarch IN LISTS multiarchs)
+    foreach(name IN LISTS cargf_targets)
+      if(cargf_target_${name}_SYSTEM STREQUAL "Linux" AND cargf_target_${name}_MULTIARCH STREQUAL multiarch)
+        set(${out} ${name} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(by_processor "")
+  foreach(name IN LISTS cargf_targets)
+    set(bytes "${cargf_target_${name}_POINTER_BYTES}")
+    if(cargf_target_${name}_SYSTEM STREQUAL "Linux" AND cargf_target_${name}_PROCESSOR STREQUAL processor
+       AND cargf_target_${name}_BY_PROCESSOR
+       AND (bytes STREQUAL "" OR bytes STREQUAL pointer_bytes))
+      list(APPEND by_processor ${name})
+    endif()
+  endforeach()
+  list(LENGTH by_processor matches)
+  if(matches EQUAL 1)
+    set(${out} ${by_processor} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
