@@ -75,8 +75,9 @@ expect "import library: names the DLL" "$named" "${dll_name[*]}"
 cargf_code() {
   local listing
   capture listing "$OBJDUMP" -d --no-show-raw-insn "$1"
+  # (awk reads to the end: one that quit at the jump would kill sed with SIGPIPE under pipefail.)
   sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$listing" | sed -n 's/^\s*[0-9a-f]*:\s*//p' |
-    awk '/^jmp / { print "jmp"; exit } { print }'
+    awk 'done { next } /^jmp / { print "jmp"; done = 1; next } { print }'
 }
 expect "DLL: cargf's instructions as the static archive's" "$(cargf_code "$dll")" "$(cargf_code "$static")"
 
