@@ -482,7 +482,7 @@ cargf_target(windows-x64
   DEBIAN_PACKAGES gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 wine wine64 zip unzip
   ARRIVES "`rcx`, as one 8-byte word"
   # Called at the function's entry, before anything is saved.
-  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
+  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64.S
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
   DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
