@@ -12,7 +12,7 @@
 # usage: check_binaries_windows.sh DLL IMPORT_LIBRARY LIBCARGF_A LIBCARGF_P_A EXAMPLE_C SCRATCH_DIR
 # environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
 # (the C compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program
-# here)
+# here), OWN_CARGF_PE (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 dll=$1 import=$2 static=$3 profiling=$4 example=$5 scratch=$6

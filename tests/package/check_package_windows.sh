@@ -8,7 +8,8 @@
 #
 # usage: check_package_windows.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR TOOLCHAIN_FILE
 # environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
-# PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here)
+# PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here), OWN_CARGF_PE
+# (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
