@@ -819,7 +819,7 @@ cargf_target(windows-x64
   DEBIAN_PACKAGES ${cargf_windows_x64_packages}
   ARRIVES "`rcx`, as one 8-byte word"
   # Called at the function's entry, before anything is saved.
-  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64_pe.S
+  HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64.S
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
   ${cargf_windows_atan2f}

@@ -6,6 +6,14 @@
 # from TARGET's type where the program's cargf must be. A MEASURED program (a benchmark,
 # or one that callgrind counts) is never sanitized.
 
+# The flavours, in the order of the libraries, and the library of each, by its flavour.
+set(cargf_flavours "")
+foreach(library IN LISTS cargf_libraries)
+  get_target_property(flavour ${library} CARGF_FLAVOUR)
+  list(APPEND cargf_flavours ${flavour})
+  set(cargf_flavour_library_${flavour} ${library})
+endforeach()
+
 # The flags as the user gave them, coverage included: the top directory takes coverage out of
 # its own, which only the library is built with.
 set(CMAKE_C_FLAGS "${cargf_given_c_flags}")

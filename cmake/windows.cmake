@@ -15,8 +15,8 @@ endif()
 
 # The exports named in a .def file: cargf alone, undecorated on x86 as on x64. The entry point
 # in a file of its own, since the start files that would give one are left out.
+# (CMakeLists.txt compiles it with the library's own options.)
 target_sources(cargf PRIVATE ${PROJECT_SOURCE_DIR}/src/cargf.def ${PROJECT_SOURCE_DIR}/src/dll_entry.cpp)
-target_compile_options(cargf PRIVATE ${cargf_compile_options})
 # atan2f is MinGW-w64's own, in libmingwex, linked statically (MinGW's libm is an empty stub
 # and its C runtime DLL's atan2f is not the one that programs get): named here, since the
 # default libraries are not linked.

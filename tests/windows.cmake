@@ -14,6 +14,16 @@ if(CARGF_WINE_PREFIX AND NOT EXISTS ${CARGF_WINE_PREFIX}/system.reg)
   endif()
 endif()
 
+# The proof that a program calls this library's cargf, which each test program makes of its
+# own file, as a program of its own: the shell checks run it (OWN_CARGF_PE) before they run a
+# program of theirs.
+add_executable(own_cargf_pe support/own_cargf_pe.cpp support/${cargf_own_cargf_source})
+target_compile_definitions(own_cargf_pe PRIVATE ${cargf_own_cargf_definitions} CARGF_TEST_SHARED=0)
+target_compile_options(own_cargf_pe PRIVATE -Wall -Wextra)
+set_target_properties(own_cargf_pe PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+# The toolchain's runtime linked in, so that it runs under wine with no DLL beside it.
+target_link_options(own_cargf_pe PRIVATE -static)
+
 cargf_add_script_test(binaries binaries/check_binaries_windows.sh
   $<TARGET_FILE:cargf> $<TARGET_LINKER_FILE:cargf> $<TARGET_FILE:cargf_static>
   $<TARGET_FILE:cargf_p> ${PROJECT_SOURCE_DIR}/examples/cargf_example.c

@@ -12,7 +12,7 @@
 # usage: check_binaries_windows.sh DLL IMPORT_LIBRARY LIBCARGF_A LIBCARGF_P_A EXAMPLE_C SCRATCH_DIR
 # environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
 # (the C compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program
-# here)
+# here), OWN_CARGF_PE (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 dll=$1 import=$2 static=$3 profiling=$4 example=$5 scratch=$6
@@ -75,8 +75,9 @@ expect "import library: names the DLL" "$named" "${fact_DLL_NAME[*]}"
 cargf_code() {
   local listing
   capture listing "$OBJDUMP" -d --no-show-raw-insn "$1"
+  # (awk reads to the end: one that quit at the jump would kill sed with SIGPIPE under pipefail.)
   sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$listing" | sed -n 's/^\s*[0-9a-f]*:\s*//p' |
-    awk '/^jmp / { print "jmp"; exit } { print }'
+    awk 'done { next } /^jmp / { print "jmp"; done = 1; next } { print }'
 }
 expect "DLL: cargf's instructions as the static archive's" "$(cargf_code "$dll")" "$(cargf_code "$static")"
 

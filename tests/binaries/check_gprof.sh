@@ -7,7 +7,7 @@
 # usage: check_gprof.sh LIBCARGF_P_A EXAMPLE_C EXAMPLE_EXPECTED SCRATCH_DIR [FLAG...]
 # environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
 # PROFILE_FLAGS, GPROF, NM, OBJDUMP (the target's), INCLUDE_DIR, RUN (how to run a target
-# program here, or empty)
+# program here, or empty), OWN_CARGF_PE (Windows: the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 profiling=$1 example=$2 expected=$3 scratch=$4

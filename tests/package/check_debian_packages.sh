@@ -14,6 +14,7 @@
 # environment: FACTS (the target's, as a shell file: its name is the Debian architecture's),
 # RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
 step=$1 debs=$2 version=$3 revision=$4 scratch=$5 built=$6
 source "${FACTS:?}"
@@ -40,8 +41,7 @@ done
 files_of() {
   local listing
   capture listing dpkg-deb -c "$1"
-  awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" |
-    sed 's/cargfTargets-[a-z]*\.cmake$/cargfTargets-CONFIG.cmake/' | sort
+  awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | as_listed
 }
 field() {
   local value
@@ -54,16 +54,15 @@ contents)
   runtime_files=$(files_of "$runtime")
   lib=$(sed -n 's|/libcargf.so.1$||p' <<<"$runtime_files")
   [[ $lib == usr/lib* ]] || fail "libcargf1 has no usr/lib*/libcargf.so.1"
-  diff -u <(printf '%s\n' "$lib/libcargf.so.1" "$lib/libcargf.so.$version" \
-    usr/share/doc/libcargf1/changelog.Debian.gz usr/share/doc/libcargf1/copyright \
-    usr/share/lintian/overrides/libcargf1 | sort) \
+  # The install's components below /usr, and each package's Debian files; the licence is in
+  # the copyright files.
+  layout=(--libdir="${lib#usr/}" --version="$version")
+  diff -u <( (installed_files "${layout[@]}" runtime | sed 's|^|usr/|'
+    printf '%s\n' usr/share/doc/libcargf1/changelog.Debian.gz usr/share/doc/libcargf1/copyright \
+      usr/share/lintian/overrides/libcargf1) | sort) \
     <(echo "$runtime_files") || fail "libcargf1 holds other files"
-  diff -u <(printf '%s\n' "$lib/libcargf.so" "$lib/libcargf.a" "$lib/libcargf_p.a" \
-    "$lib/pkgconfig/cargf.pc" "$lib/pkgconfig/cargf_static.pc" "$lib/pkgconfig/cargf_p.pc" \
-    "$lib/cmake/cargf/cargfConfig.cmake" "$lib/cmake/cargf/cargfConfigVersion.cmake" \
-    "$lib/cmake/cargf/cargfTargets.cmake" "$lib/cmake/cargf/cargfTargets-CONFIG.cmake" \
-    usr/include/cargf.h usr/share/man/man3/cargf.3.gz \
-    usr/share/doc/libcargf-dev/changelog.Debian.gz usr/share/doc/libcargf-dev/copyright | sort) \
+  diff -u <( (installed_files "${layout[@]}" development | sed 's|^|usr/|'
+    printf '%s\n' usr/share/doc/libcargf-dev/changelog.Debian.gz usr/share/doc/libcargf-dev/copyright) | sort) \
     <(files_of "$development") || fail "libcargf-dev holds other files"
 
   for deb in "$runtime" "$development"; do

@@ -15,6 +15,7 @@
 #
 # usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER CXX_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
 step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6 cxx=$7
 expected=$source/examples/cargf_example.expected
@@ -87,13 +88,9 @@ install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   lib=$(libdir)
-  for file in libcargf.so libcargf.so.1 libcargf.a libcargf_p.a \
-    pkgconfig/cargf.pc pkgconfig/cargf_static.pc pkgconfig/cargf_p.pc \
-    cmake/cargf/cargfConfig.cmake cmake/cargf/cargfConfigVersion.cmake cmake/cargf/cargfTargets.cmake; do
-    expect "$lib/$file is installed" "$([[ -e $lib/$file ]] && echo yes)" "yes"
-  done
-  expect "the header is installed" "$([[ -e $prefix/include/cargf.h ]] && echo yes)" "yes"
-  expect "the manual page is installed" "$([[ -e $prefix/share/man/man3/cargf.3.gz ]] && echo yes)" "yes"
+  capture version sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt"
+  expect "the installed files" "$(words "$(files_below "$prefix")")" \
+    "$(words "$(installed_files --libdir="${lib#"$prefix"/}" --version="$version" runtime development documentation)")"
   expect "the licence is installed" "$(cmp "$prefix/share/doc/cargf/LICENSE" "$source/LICENSE" && echo yes)" "yes"
   expect "libcargf.so points at libcargf.so.1" "$(readlink "$lib/libcargf.so")" "libcargf.so.1"
   ;;

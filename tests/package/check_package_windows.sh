@@ -8,8 +8,10 @@
 #
 # usage: check_package_windows.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR TOOLCHAIN_FILE
 # environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
-# PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here)
+# PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here), OWN_CARGF_PE
+# (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
 step=$1 build=$2 source=$3 prefix=$4 scratch=$5 toolchain_file=$6
 : "${TARGET_CC:?} ${OBJDUMP:?}"
@@ -17,11 +19,7 @@ source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
 expected=$source/examples/cargf_example.expected
 dll=${fact_DLL_NAME[*]}
-installed=("bin/$dll" lib/libcargf.dll.a lib/libcargf.a lib/libcargf_p.a
-  lib/pkgconfig/cargf.pc lib/pkgconfig/cargf_static.pc lib/pkgconfig/cargf_p.pc
-  lib/cmake/cargf/cargfConfig.cmake lib/cmake/cargf/cargfConfigVersion.cmake
-  lib/cmake/cargf/cargfTargets.cmake include/cargf.h share/man/man3/cargf.3.gz
-  LICENSE.txt README.txt)
+installed=$(installed_files --windows="$dll" runtime development documentation)
 
 examples_in() {
   rm -rf "$1"
@@ -65,9 +63,7 @@ case $step in
 install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
-  for file in "${installed[@]}"; do
-    expect "$file is installed" "$([[ -e $prefix/$file ]] && echo yes)" "yes"
-  done
+  expect "the installed files" "$(words "$(files_below "$prefix")")" "$(words "$installed")"
   expect "no DLL in lib/" "$(find "$prefix/lib" -name '*.dll')" ""
   expect "LICENSE.txt is the licence" "$(cmp "$prefix/LICENSE.txt" "$source/LICENSE" && echo yes)" "yes"
   ;;
@@ -109,9 +105,10 @@ zip)
   [[ -n $zip ]] || fail "cpack made no ZIP"
   capture listing unzip -Z1 "$zip"
   top=$(basename "$zip" .zip)
-  for file in "${installed[@]}"; do
-    expect "the ZIP holds $file" "$(lines_matching "^$top/$file\$" "$listing" | wc -l)" "1"
-  done
+  # Its files, below the one folder that holds them all; the folders' own entries left out.
+  expect "the ZIP's folder" "$(words "$(cut -d/ -f1 <<<"$listing" | sort -u)")" "$top"
+  expect "the files in the ZIP" "$(words "$(lines_matching -v '/$' "$listing" | sed "s|^$top/||" | as_listed)")" \
+    "$(words "$installed")"
   ;;
 *) fail "unknown step $step" ;;
 esac

@@ -8,14 +8,14 @@
 #include "x87_words.h"
 
 extern "C" {
-std::uint64_t stand_in_clock;
-std::uint64_t stand_in_atan2f_calls;
-std::uint64_t stand_in_atan2f_tick;
+std::uint32_t stand_in_clock;
+std::uint32_t stand_in_atan2f_calls;
+std::uint32_t stand_in_atan2f_tick;
 std::uint32_t stand_in_atan2f_y_bits;
 std::uint32_t stand_in_atan2f_x_bits;
 std::uint32_t stand_in_atan2f_answer_bits;
-std::uint64_t stand_in_hook_calls;
-std::uint64_t stand_in_hook_tick;
+std::uint32_t stand_in_hook_calls;
+std::uint32_t stand_in_hook_tick;
 }
 
 namespace {

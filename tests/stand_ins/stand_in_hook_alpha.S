@@ -22,15 +22,15 @@ _mcount:
 1:      ldah    $22, 0($22)             !gpdisp!1
         lda     $22, 0($22)             !gpdisp!1
         ldq     $23, stand_in_hook_calls($22)   !literal
-        ldq     $24, 0($23)
-        addq    $24, 1, $24
-        stq     $24, 0($23)
+        ldl     $24, 0($23)                     # the counters are longwords
+        addl    $24, 1, $24
+        stl     $24, 0($23)
         ldq     $23, stand_in_clock($22)        !literal
-        ldq     $24, 0($23)
-        addq    $24, 1, $24
-        stq     $24, 0($23)
+        ldl     $24, 0($23)
+        addl    $24, 1, $24
+        stl     $24, 0($23)
         ldq     $23, stand_in_hook_tick($22)    !literal
-        stq     $24, 0($23)
+        stl     $24, 0($23)
         ldq     $22, 0($30)
         ldq     $23, 8($30)
         ldq     $24, 16($30)

@@ -1,22 +1,19 @@
 # SPDX-License-Identifier: MIT
 # Stand-in __gnu_mcount_nc (ARM mode, interworks with Thumb callers): counts its calls and
-# notes the stand-ins' clock. r0-r3 are saved and restored; it uses ip, lr and the flags, and no
+# notes the stand-ins' clock. r0-r3 are saved and restored; it uses ip and lr, and no
 # VFP register. The caller pushed its own lr before the call: it is popped on the way out.
         .syntax unified
         .arm
         .text
 
-# Adds one to the 64-bit counter whose GOT offset is at label \got (ip holds the GOT);
-# leaves the new value in r0 (low word) and r1 (high word).
+# Adds one to the counter whose GOT offset is at label \got (ip holds the GOT); leaves the new
+# value in r0.
         .macro  increment got
         ldr     r2, \got
         ldr     r2, [ip, r2]
         ldr     r0, [r2]
-        ldr     r1, [r2, #4]
-        adds    r0, r0, #1
-        adc     r1, r1, #0
+        add     r0, r0, #1
         str     r0, [r2]
-        str     r1, [r2, #4]
         .endm
 
         .align  2
@@ -31,7 +28,6 @@ __gnu_mcount_nc:
         ldr     r2, .Ltick
         ldr     r2, [ip, r2]            @ &stand_in_hook_tick
         str     r0, [r2]
-        str     r1, [r2, #4]
         pop     {r0-r3}
         mov     ip, lr                  @ return address in the instrumented function
         pop     {lr}                    @ its own lr, pushed before the call

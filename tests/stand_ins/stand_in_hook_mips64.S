@@ -12,15 +12,15 @@ _mcount:
         daddu   $t8, $t8, $t9
         daddiu  $t8, $t8, %lo(%neg(%gp_rel(_mcount)))
         ld      $t9, %got_disp(stand_in_hook_calls)($t8)
-        ld      $v0, 0($t9)
-        daddiu  $v0, $v0, 1
-        sd      $v0, 0($t9)
+        lw      $v0, 0($t9)                     # the counters are 32-bit words
+        addiu   $v0, $v0, 1
+        sw      $v0, 0($t9)
         ld      $t9, %got_disp(stand_in_clock)($t8)
-        ld      $v0, 0($t9)
-        daddiu  $v0, $v0, 1
-        sd      $v0, 0($t9)
+        lw      $v0, 0($t9)
+        addiu   $v0, $v0, 1
+        sw      $v0, 0($t9)
         ld      $t9, %got_disp(stand_in_hook_tick)($t8)
-        sd      $v0, 0($t9)
+        sw      $v0, 0($t9)
         jr      $ra                     # back into the instrumented function ...
         move    $ra, $at                # ... with its own return address restored
         .set    at

@@ -3,7 +3,7 @@
 # clock. The instrumented function calls it first thing, with its arguments still in r3-r10
 # and its own return address saved in the caller's frame, at 4(r1), and then reads that
 # return address from the link register again: so this keeps every register but r0, r11,
-# r12, the count register and the carry, and goes back with the link register as it was on
+# r12 and the count register, and goes back with the link register as it was on
 # entry to that function.
         .section ".text"
         .align  2
@@ -11,7 +11,6 @@
         .type   _mcount, @function
 _mcount:
         stwu    1, -32(1)
-        stw     3, 8(1)
         stw     4, 12(1)
         stw     5, 16(1)
         mflr    11                      # where to go back to, in the instrumented function
@@ -19,27 +18,19 @@ _mcount:
 1:      mflr    12                      # the GOT, found from here
         addis   12, 12, _GLOBAL_OFFSET_TABLE_-1b@ha
         addi    12, 12, _GLOBAL_OFFSET_TABLE_-1b@l
-        lwz     5, stand_in_hook_calls@got(12)        # stand_in_hook_calls += 1, 64 bits, big-endian
-        lwz     4, 4(5)
-        lwz     3, 0(5)
-        addic   4, 4, 1
-        addze   3, 3
-        stw     4, 4(5)
-        stw     3, 0(5)
+        lwz     5, stand_in_hook_calls@got(12)        # stand_in_hook_calls += 1
+        lwz     4, 0(5)
+        addi    4, 4, 1
+        stw     4, 0(5)
         lwz     5, stand_in_clock@got(12)             # stand_in_hook_tick = ++stand_in_clock
-        lwz     4, 4(5)
-        lwz     3, 0(5)
-        addic   4, 4, 1
-        addze   3, 3
-        stw     4, 4(5)
-        stw     3, 0(5)
+        lwz     4, 0(5)
+        addi    4, 4, 1
+        stw     4, 0(5)
         lwz     5, stand_in_hook_tick@got(12)
-        stw     4, 4(5)
-        stw     3, 0(5)
+        stw     4, 0(5)
         mtctr   11
         lwz     0, 36(1)                # the instrumented function's return address, at 4(r1) ...
         mtlr    0                       # ... back in the link register, where it reads it
-        lwz     3, 8(1)
         lwz     4, 12(1)
         lwz     5, 16(1)
         addi    1, 1, 32

@@ -8,17 +8,17 @@
 _mcount:
         larl    %r1, stand_in_hook_calls@GOTENT
         lg      %r1, 0(%r1)
-        lg      %r0, 0(%r1)
-        aghi    %r0, 1
-        stg     %r0, 0(%r1)
+        l       %r0, 0(%r1)                     # the counters are 32-bit words
+        ahi     %r0, 1
+        st      %r0, 0(%r1)
         larl    %r1, stand_in_clock@GOTENT
         lg      %r1, 0(%r1)
-        lg      %r0, 0(%r1)
-        aghi    %r0, 1
-        stg     %r0, 0(%r1)
+        l       %r0, 0(%r1)
+        ahi     %r0, 1
+        st      %r0, 0(%r1)
         larl    %r1, stand_in_hook_tick@GOTENT
         lg      %r1, 0(%r1)
-        stg     %r0, 0(%r1)
+        st      %r0, 0(%r1)
         br      %r14
         .size   _mcount, .-_mcount
         .section .note.GNU-stack,"",@progbits

@@ -121,34 +121,15 @@ require_own_cargf() {
   checks_passed=$((checks_passed + 1))
 }
 
-# Windows (PE), where the C library (MinGW-w64's libmingwex) has a cargf of its own, linked
-# statically: the program's cargf comes from the DLL if its import table takes cargf from it;
-# else from the object whose .file record, in the program's COFF symbol table, names the
-# library's source (GCC's objects open with that record, LLVM's close with it). They read the
-# target's facts (fact_DLL_NAME, fact_SYMBOL_PREFIX, fact_COMPILER) and OBJDUMP.
-imported_from_dll() {  # imported_from_dll PROGRAM: the names that PROGRAM imports from the DLL
-  local headers
-  capture headers "$OBJDUMP" -p "$1"
-  awk -v dll="${fact_DLL_NAME[*]}" '/^[[:space:]]*DLL Name: / { inside = ($3 == dll); next }
-    inside && /^[[:space:]]*[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[^[:space:]]+$/ { print $3 }' <<<"$headers"
-}
-source_of_cargf() {  # source_of_cargf PROGRAM: the source file of the program's own cargf
-  local symbols
-  capture symbols "$OBJDUMP" -t "$1"
-  awk -v want="${fact_SYMBOL_PREFIX[*]}cargf" -v after="$([[ ${fact_COMPILER[*]} == clang ]] && echo 1 || echo 0)" '
-    /\(scl 103\)/ { file = $NF; if (found) { print file; exit } next }
-    /\(sec +[1-9][0-9]*\)/ && /\(scl +2\)/ && $NF == want {
-      if (after) found = 1; else { print file; exit } }' <<<"$symbols"
-}
 # require_own_cargf_pe PROGRAM dll|static: stops, failed, unless PROGRAM's cargf is the DLL's
 # or, for static, the archive's; so that no program runs before it is shown to call this cargf.
+# Windows (PE), where the C library (MinGW-w64's libmingwex) has a cargf of its own, linked
+# statically: the proof is the one that the test programs make of themselves
+# (support/own_cargf_windows.cpp), as the target's program OWN_CARGF_PE, run as RUN has it.
 require_own_cargf_pe() {
-  if [[ $2 == dll ]]; then
-    [[ $(imported_from_dll "$1") == cargf ]] ||
-      fail "$(basename "$1") does not take cargf from ${fact_DLL_NAME[*]}; not run"
-  else
-    [[ -z $(imported_from_dll "$1") && $(source_of_cargf "$1") == s_cargf.cpp ]] ||
-      fail "$(basename "$1"): its cargf is not from s_cargf.cpp (but '$(source_of_cargf "$1")'); not run"
-  fi
+  local runner verdict status=0
+  read -r -a runner <<<"${RUN:-}"
+  verdict=$("${runner[@]}" "${OWN_CARGF_PE:?}" "$1" "$2") || status=$?
+  ((status == 0)) || fail "$(basename "$1"): $(tr -d '\r' <<<"$verdict") (status $status); not run"
   checks_passed=$((checks_passed + 1))
 }

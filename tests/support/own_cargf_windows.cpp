@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
-// require_own_cargf() on Windows, which has no dladdr. MinGW-w64's libmingwex has a cargf of its
-// own, linked statically like this library's archives, so "in the program itself" proves
-// nothing there: for a static link the program's own COFF symbol table must show that the
-// bound cargf came from this library's source file (CARGF_TEST_SOURCE), and for the DLL the
-// module that holds the bound address must be the DLL (CARGF_TEST_DLL_NAME).
+// The proof on Windows that a program's cargf is this library's, read from the program's PE
+// file: the one proof there, which each test program makes of its own file before its first
+// call (require_own_cargf), and the shell checks make of a program before they run it, through
+// own_cargf_pe (own_cargf_pe.cpp). MinGW-w64's libmingwex has a cargf of its own, linked
+// statically like this library's archives, so "in the program itself" proves nothing there: a
+// program linked with the DLL must import cargf, and nothing else, from the DLL
+// (CARGF_TEST_DLL_NAME); one linked with an archive must import nothing from the DLL, and its
+// COFF symbol table must show that its cargf came from this library's source file
+// (CARGF_TEST_SOURCE).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "own_cargf.hpp"
@@ -21,131 +28,139 @@ namespace {
 
 #define CARGF_TESTS_STRING_(x) #x
 #define CARGF_TESTS_STRING(x) CARGF_TESTS_STRING_(x)
-#define CARGF_TESTS_WIDE_(s) L##s
-#define CARGF_TESTS_WIDE(s) CARGF_TESTS_WIDE_(s)
 
-[[noreturn]] void stop(const char *why) {
-  std::printf("FAIL: %s; stopping before the first call\n", why);
-  std::exit(1);
+// The parts, one after another (in place of operator+, which GCC 12 warns of wrongly).
+std::string text(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (const std::string_view part : parts) joined += part;
+  return joined;
 }
 
-// A call of a DLL's function that the program did not declare dllimport goes through a stub
-// of the import library, linked into the program: jmp *slot, the slot being the program's
-// import address table entry, which the loader filled with the function's address.
-const void *past_import_stub(const void *address) {
-  const auto *code = static_cast<const unsigned char *>(address);
-  if (code[0] != 0xff || code[1] != 0x25) return address;
-  std::int32_t operand = 0;
-  std::memcpy(&operand, code + 2, sizeof operand);
-#if defined(__x86_64__)
-  const unsigned char *slot = code + 6 + operand;  // relative to the next instruction
-#else
-  const auto *slot = reinterpret_cast<const unsigned char *>(
-      static_cast<std::uintptr_t>(static_cast<std::uint32_t>(operand)));  // absolute
-#endif
-  const void *target = nullptr;
-  std::memcpy(&target, slot, sizeof target);
-  return target;
-}
-
-HMODULE module_of(const void *address) {
-  HMODULE module = nullptr;
-  if (!GetModuleHandleExW(
-          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-          static_cast<LPCWSTR>(address), &module))
-    stop("GetModuleHandleExW cannot tell which module holds cargf");
-  return module;
-}
-
-std::wstring file_of(HMODULE module) {
-  std::wstring path(MAX_PATH, L'\0');
-  const DWORD length = GetModuleFileNameW(module, path.data(), MAX_PATH);
-  if (length == 0 || length == MAX_PATH) stop("GetModuleFileNameW cannot name a module");
-  path.resize(length);
-  return path;
-}
-
-#if CARGF_TEST_SHARED
-void require_in_dll(const void *target) {
-  const std::wstring path = file_of(module_of(target));
-  const std::wstring base = path.substr(path.rfind(L'\\') + 1);
-  if (_wcsicmp(base.c_str(), CARGF_TESTS_WIDE(CARGF_TEST_DLL_NAME)) != 0) {
-    std::printf("FAIL: cargf is bound in %ls, not in %s; stopping before the first call\n",
-                path.c_str(), CARGF_TEST_DLL_NAME);
-    std::exit(1);
-  }
-}
-
-#else
 // The program's file as it lies on disk: the COFF symbol table is not loaded with the image.
-std::vector<unsigned char> program_file() {
-  const std::wstring path = file_of(nullptr);
-  std::FILE *file = _wfopen(path.c_str(), L"rb");
-  if (!file) stop("the program cannot open its own file");
+std::vector<unsigned char> file_bytes(const char *path) {
   std::vector<unsigned char> bytes;
+  std::FILE *file = std::fopen(path, "rb");
+  if (!file) return bytes;
   unsigned char block[65536];
   std::size_t got = 0;
   while ((got = std::fread(block, 1, sizeof block, file)) > 0)
     bytes.insert(bytes.end(), block, block + got);
   std::fclose(file);
-  if (bytes.empty()) stop("the program cannot read its own file");
   return bytes;
 }
 
-// The symbol's name: in place if it fits in eight characters, else in the string table.
-std::string symbol_name(const IMAGE_SYMBOL &symbol, std::string_view strings) {
-  if (symbol.N.Name.Short != 0) {
-    const auto *name = reinterpret_cast<const char *>(symbol.N.ShortName);
-    return {name, strnlen(name, 8)};
+// A PE file's headers, and what lies at a file offset or an address relative to the image.
+class Pe {
+ public:
+  explicit Pe(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {
+    IMAGE_DOS_HEADER dos{};
+    if (!read(0, dos)) return;
+    const auto nt_at = static_cast<std::size_t>(dos.e_lfanew);
+    if (!read(nt_at, nt_) || nt_.Signature != IMAGE_NT_SIGNATURE) return;
+    // The section headers follow the signature, the file header and the optional header.
+    sections_at_ =
+        nt_at + sizeof nt_.Signature + sizeof nt_.FileHeader + nt_.FileHeader.SizeOfOptionalHeader;
+    valid_ = sections_at_ + sections() * sizeof(IMAGE_SECTION_HEADER) <= bytes_.size();
   }
-  if (symbol.N.Name.Long >= strings.size()) return {};
-  return std::string(strings.substr(symbol.N.Name.Long).data());
+  bool valid() const { return valid_; }
+  const IMAGE_NT_HEADERS &headers() const { return nt_; }
+  std::size_t sections() const { return nt_.FileHeader.NumberOfSections; }
+  IMAGE_SECTION_HEADER section(std::size_t index) const {
+    IMAGE_SECTION_HEADER header{};
+    read(sections_at_ + index * sizeof header, header);
+    return header;
+  }
+
+  template <class T>
+  bool read(std::size_t at, T &out) const {
+    if (at > bytes_.size() || bytes_.size() - at < sizeof out) return false;
+    std::memcpy(&out, bytes_.data() + at, sizeof out);
+    return true;
+  }
+  // The NUL-terminated string at `at`, of at most `limit` characters.
+  std::string string_at(std::size_t at, std::size_t limit = 4096) const {
+    if (at >= bytes_.size()) return {};
+    const auto *text = reinterpret_cast<const char *>(bytes_.data() + at);
+    return {text, strnlen(text, std::min(limit, bytes_.size() - at))};
+  }
+  // The file offset of the relative virtual address `rva`, in the section that holds it.
+  std::optional<std::size_t> offset_of(std::uint32_t rva) const {
+    for (std::size_t i = 0; i < sections(); i++) {
+      const IMAGE_SECTION_HEADER header = section(i);
+      const std::uint32_t size = std::max(header.Misc.VirtualSize, header.SizeOfRawData);
+      if (rva >= header.VirtualAddress && rva - header.VirtualAddress < size)
+        return std::size_t{header.PointerToRawData} + (rva - header.VirtualAddress);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<unsigned char> bytes_;
+  IMAGE_NT_HEADERS nt_{};
+  std::size_t sections_at_ = 0;
+  bool valid_ = false;
+};
+
+// The names that the program imports from `dll` (by name; "#N" by ordinal N).
+std::vector<std::string> imports_from(const Pe &pe, std::string_view dll) {
+  std::vector<std::string> names;
+  const IMAGE_DATA_DIRECTORY directory =
+      pe.headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const auto table = pe.offset_of(directory.VirtualAddress);
+  if (directory.VirtualAddress == 0 || !table) return names;
+  for (std::size_t at = *table;; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    IMAGE_IMPORT_DESCRIPTOR descriptor{};
+    if (!pe.read(at, descriptor) || descriptor.Name == 0) break;
+    const auto name_at = pe.offset_of(descriptor.Name);
+    if (!name_at || _stricmp(pe.string_at(*name_at).c_str(), std::string(dll).c_str()) != 0)
+      continue;
+    const std::uint32_t thunks =
+        descriptor.OriginalFirstThunk ? descriptor.OriginalFirstThunk : descriptor.FirstThunk;
+    const auto thunks_at = pe.offset_of(thunks);
+    if (!thunks_at) continue;
+    for (std::size_t entry = *thunks_at;; entry += sizeof(IMAGE_THUNK_DATA)) {
+      IMAGE_THUNK_DATA thunk{};
+      if (!pe.read(entry, thunk) || thunk.u1.AddressOfData == 0) break;
+      if (IMAGE_SNAP_BY_ORDINAL(thunk.u1.Ordinal)) {
+        names.push_back(text({"#", std::to_string(IMAGE_ORDINAL(thunk.u1.Ordinal))}));
+        continue;
+      }
+      // A hint of two bytes, then the name.
+      const auto by_name = pe.offset_of(static_cast<std::uint32_t>(thunk.u1.AddressOfData));
+      names.push_back(by_name ? pe.string_at(*by_name + 2) : "?");
+    }
+  }
+  return names;
 }
 
-// The source file that the program's symbol for the code at `rva` comes from, or empty: the
-// .file record of its object, which opens the object's symbols in GCC's objects and closes
-// them in LLVM's (the library and the tests are built by one compiler).
-std::string source_of(const std::vector<unsigned char> &image, std::uintptr_t rva) {
-  IMAGE_DOS_HEADER dos{};
-  IMAGE_NT_HEADERS nt{};
-  if (image.size() < sizeof dos) return {};
-  std::memcpy(&dos, image.data(), sizeof dos);
-  const auto nt_at = static_cast<std::size_t>(dos.e_lfanew);
-  if (nt_at + sizeof nt > image.size()) return {};
-  std::memcpy(&nt, image.data() + nt_at, sizeof nt);
-  // The section headers follow the signature, the file header and the optional header.
-  const std::size_t sections_at =
-      nt_at + sizeof nt.Signature + sizeof nt.FileHeader + nt.FileHeader.SizeOfOptionalHeader;
-  const std::size_t section_count = nt.FileHeader.NumberOfSections;
-  const std::size_t count = nt.FileHeader.NumberOfSymbols;
-  const std::size_t table = nt.FileHeader.PointerToSymbolTable;
-  if (sections_at + section_count * sizeof(IMAGE_SECTION_HEADER) > image.size()) return {};
-  if (table == 0 || table + count * IMAGE_SIZEOF_SYMBOL > image.size()) return {};
-  const std::string_view strings(
-      reinterpret_cast<const char *>(image.data()) + table + count * IMAGE_SIZEOF_SYMBOL,
-      image.size() - (table + count * IMAGE_SIZEOF_SYMBOL));
+// The source file of the object that defines the program's cargf, or empty: the .file record
+// of that object, in the COFF symbol table, which opens the object's symbols in GCC's objects
+// and closes them in LLVM's (the library and the tests are built by one compiler).
+std::string source_of_cargf(const Pe &pe) {
+  const std::size_t count = pe.headers().FileHeader.NumberOfSymbols;
+  const std::size_t table = pe.headers().FileHeader.PointerToSymbolTable;
+  const std::size_t strings = table + count * IMAGE_SIZEOF_SYMBOL;
+  if (table == 0) return {};
   // As the assembler names it: with the target's prefix for C names.
   const std::string wanted = CARGF_TESTS_STRING(__USER_LABEL_PREFIX__) "cargf";
   std::string file;
   bool found = false;
   for (std::size_t i = 0; i < count; i++) {
     IMAGE_SYMBOL symbol{};
-    std::memcpy(&symbol, image.data() + table + i * IMAGE_SIZEOF_SYMBOL, IMAGE_SIZEOF_SYMBOL);
+    if (!pe.read(table + i * IMAGE_SIZEOF_SYMBOL, symbol)) return {};
     if (symbol.StorageClass == IMAGE_SYM_CLASS_FILE) {
       // The name fills the auxiliary records that follow, padded with zeros.
-      const std::size_t length = std::size_t{symbol.NumberOfAuxSymbols} * IMAGE_SIZEOF_SYMBOL;
-      const std::size_t at = table + (i + 1) * IMAGE_SIZEOF_SYMBOL;
-      if (at + length > image.size()) return {};
-      const auto *name = reinterpret_cast<const char *>(image.data() + at);
-      file.assign(name, strnlen(name, length));
+      file = pe.string_at(table + (i + 1) * IMAGE_SIZEOF_SYMBOL,
+                          std::size_t{symbol.NumberOfAuxSymbols} * IMAGE_SIZEOF_SYMBOL);
       if (found) return file;
-    } else if (symbol.StorageClass == IMAGE_SYM_CLASS_EXTERNAL && symbol.SectionNumber > 0 &&
-               static_cast<std::size_t>(symbol.SectionNumber) <= section_count) {
-      IMAGE_SECTION_HEADER section{};
-      std::memcpy(&section,
-                  image.data() + sections_at + (symbol.SectionNumber - 1) * sizeof section,
-                  sizeof section);
-      if (section.VirtualAddress + symbol.Value == rva && symbol_name(symbol, strings) == wanted) {
+    } else if (symbol.StorageClass == IMAGE_SYM_CLASS_EXTERNAL && symbol.SectionNumber > 0) {
+      // The name: in place if it fits in eight characters, else in the string table.
+      const std::string name =
+          symbol.N.Name.Short != 0
+              ? std::string(reinterpret_cast<const char *>(symbol.N.ShortName),
+                            strnlen(reinterpret_cast<const char *>(symbol.N.ShortName), 8))
+              : pe.string_at(strings + symbol.N.Name.Long);
+      if (name == wanted) {
 #ifdef __clang__
         found = true;
 #else
@@ -158,29 +173,40 @@ std::string source_of(const std::vector<unsigned char> &image, std::uintptr_t rv
   return {};
 }
 
-void require_in_program(const void *target) {
-  const HMODULE program = GetModuleHandleW(nullptr);
-  if (module_of(target) != program) stop("cargf is bound outside the program, not to its archive");
-  const std::string source =
-      source_of(program_file(), reinterpret_cast<std::uintptr_t>(target) -
-                                    reinterpret_cast<std::uintptr_t>(program));
-  if (source.empty())
-    stop("the program's symbol table has no cargf at the address its calls reach");
-  if (source != CARGF_TEST_SOURCE) {
-    std::printf("FAIL: cargf is linked from %s, not from %s; stopping before the first call\n",
-                source.c_str(), CARGF_TEST_SOURCE);
-    std::exit(1);
-  }
-}
-#endif
-
 }  // namespace
 
-void require_own_cargf(const void *bound) {
-  const void *target = past_import_stub(bound);
-#if CARGF_TEST_SHARED
-  require_in_dll(target);
-#else
-  require_in_program(target);
-#endif
+std::string pe_own_cargf_fault(const char *path, bool shared) {
+  const Pe pe(file_bytes(path));
+  if (!pe.valid()) return text({"cannot read ", path, " as a PE file"});
+  const std::vector<std::string> imported = imports_from(pe, CARGF_TEST_DLL_NAME);
+  std::string names;
+  for (const std::string &name : imported) {
+    if (!names.empty()) names += ' ';
+    names += name;
+  }
+  if (shared) {
+    if (names != "cargf")
+      return text({"it imports '", names, "' from " CARGF_TEST_DLL_NAME ", not cargf alone"});
+    return {};
+  }
+  if (!imported.empty()) return text({"it imports '", names, "' from " CARGF_TEST_DLL_NAME});
+  const std::string source = source_of_cargf(pe);
+  if (source != CARGF_TEST_SOURCE)
+    return text({"its cargf is linked from '", source, "', not from " CARGF_TEST_SOURCE});
+  return {};
+}
+
+// The bound address is not needed: the loader binds the program's cargf as its file says.
+void require_own_cargf(const void * /*bound*/) {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length == MAX_PATH) {
+    std::printf("FAIL: the program cannot name its own file; stopping before the first call\n");
+    std::exit(1);
+  }
+  const std::string fault = pe_own_cargf_fault(path, CARGF_TEST_SHARED);
+  if (!fault.empty()) {
+    std::printf("FAIL: %s; stopping before the first call\n", fault.c_str());
+    std::exit(1);
+  }
 }
