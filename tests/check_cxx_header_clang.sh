@@ -10,7 +10,8 @@
 # otherwise than that compiler (CLANG_WRONG_ABI), and a probe finds it so, the test says so
 # and is built and linked, not run; a difference found anywhere else fails.
 #
-# usage: check_cxx_header_clang.sh TRIPLET SOURCE_DIR LIBRARY SHARED SCRATCH_DIR C_COMPILER
+# usage: check_cxx_header_clang.sh --triplet=TRIPLET --source=SOURCE_DIR --library=LIBRARY
+#          --shared=0|1 --scratch=SCRATCH_DIR --cc=C_COMPILER
 # environment: FACTS (the target's, as a shell file: fact_CLANG_FLAGS, fact_CLANG_WRONG_ABI,
 # fact_NO_CLANG_CXX_HEADER, and fact_NOT_RUN: why no program of the target's can run here,
 # where it is built and linked, then skipped), RUN (how to run a target program here, or
@@ -21,7 +22,7 @@ source "${FACTS:?}"
 # Where the table says why this does not apply (Windows: its own preset, or no clang set up).
 [[ -z ${fact_NO_CLANG_CXX_HEADER[*]} ]] || skip "${fact_NO_CLANG_CXX_HEADER[*]}"
 
-triplet=$1 source=$2 library=$3 shared=$4 scratch=$5 cc=$6
+arguments triplet source library shared scratch cc -- "$@"
 read -r -a run <<<"${RUN:-}"
 support=$source/tests/support
 rm -rf "$scratch" && mkdir -p "$scratch"

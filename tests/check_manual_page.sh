@@ -3,10 +3,10 @@
 # The manual page renders without a single warning, both through groff and through man, and
 # its EXAMPLES program, compiled and run, prints what the page says it prints.
 #
-# usage: check_manual_page.sh PAGE C_COMPILER LIBCARGF_A SCRATCH_DIR
+# usage: check_manual_page.sh --page=PAGE --cc=C_COMPILER --archive=LIBCARGF_A --scratch=SCRATCH_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/support/check.sh"
 
-page=$1 cc=$2 archive=$3 scratch=$4
+arguments page cc archive scratch -- "$@"
 export LC_ALL=C.UTF-8 MANWIDTH=80
 require_tool groff groff-base
 require_tool man man-db

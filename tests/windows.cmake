@@ -25,9 +25,9 @@ set_target_properties(own_cargf_pe PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUI
 target_link_options(own_cargf_pe PRIVATE -static)
 
 cargf_add_script_test(binaries binaries/check_binaries_windows.sh
-  $<TARGET_FILE:cargf> $<TARGET_LINKER_FILE:cargf> $<TARGET_FILE:cargf_static>
-  $<TARGET_FILE:cargf_p> ${PROJECT_SOURCE_DIR}/examples/cargf_example.c
-  ${CMAKE_CURRENT_BINARY_DIR}/binaries-scratch)
+  --dll=$<TARGET_FILE:cargf> --import=$<TARGET_LINKER_FILE:cargf> --static=$<TARGET_FILE:cargf_static>
+  --profiling=$<TARGET_FILE:cargf_p> --example=${PROJECT_SOURCE_DIR}/examples/cargf_example.c
+  --scratch=${CMAKE_CURRENT_BINARY_DIR}/binaries-scratch)
 
 # MSVC's <complex.h> declares cargf on _Fcomplex, a structure of two floats, which Windows x64
 # passes in rcx as it passes a float complex, and x86 on the stack as two words, as it does a
@@ -40,9 +40,9 @@ endforeach()
 if(CARGF_INSTALL)
   set(package_scratch ${CMAKE_CURRENT_BINARY_DIR}/package-scratch)
   foreach(step install find-package pkg-config zip)
-    cargf_add_script_test(package.${step} package/check_package_windows.sh ${step}
-      ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${package_scratch}/prefix ${package_scratch}
-      ${CMAKE_TOOLCHAIN_FILE})
+    cargf_add_script_test(package.${step} package/check_package_windows.sh --step=${step}
+      --build=${PROJECT_BINARY_DIR} --source=${PROJECT_SOURCE_DIR} --prefix=${package_scratch}/prefix
+      --scratch=${package_scratch} --toolchain-file=${CMAKE_TOOLCHAIN_FILE})
   endforeach()
   set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package_installed)
   set_tests_properties(package.find-package package.pkg-config PROPERTIES FIXTURES_REQUIRED package_installed)

@@ -8,14 +8,15 @@
 # and runs (where a program of the target's can run here; where its C library defines a
 # cargf of its own and its users link statically, linked fully static too).
 #
-# usage: check_binaries.sh LIBCARGF_SO LIBCARGF_A LIBCARGF_P_A C_COMPILER EXAMPLE_C SCRATCH_DIR
+# usage: check_binaries.sh --shared=LIBCARGF_SO --static=LIBCARGF_A --profiling=LIBCARGF_P_A
+#          --cc=C_COMPILER --example=EXAMPLE_C --scratch=SCRATCH_DIR
 #   (LIBCARGF_P_A is "-" where the build has no profiling archive)
 # environment: FACTS (the target's, as a shell file; where its fact_NOT_RUN says why no program
 # of the target's can run here, the example is linked and checked, not run), NM, READELF (the
 # target's), RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-shared=$1 static=$2 profiling=$3 cc=$4 example=$5 scratch=$6
+arguments shared static profiling cc example scratch -- "$@"
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
 # The symbols that the compiler or the linker adds (HELPERS_DEFINED, HELPERS_NEEDED), the

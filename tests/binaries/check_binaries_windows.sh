@@ -9,13 +9,14 @@
 # each archive with -lm alone, and runs under wine, the first with nothing but the DLL beside
 # it, each once it is shown to call this cargf.
 #
-# usage: check_binaries_windows.sh DLL IMPORT_LIBRARY LIBCARGF_A LIBCARGF_P_A EXAMPLE_C SCRATCH_DIR
+# usage: check_binaries_windows.sh --dll=DLL --import=IMPORT_LIBRARY --static=LIBCARGF_A
+#          --profiling=LIBCARGF_P_A --example=EXAMPLE_C --scratch=SCRATCH_DIR
 # environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
 # (the C compiler as a command), PROFILE_FLAGS, INCLUDE_DIR, RUN (how to run a target program
 # here), OWN_CARGF_PE (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-dll=$1 import=$2 static=$3 profiling=$4 example=$5 scratch=$6
+arguments dll import static profiling example scratch -- "$@"
 : "${NM:?} ${OBJDUMP:?} ${TARGET_CC:?} ${INCLUDE_DIR:?}"
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"

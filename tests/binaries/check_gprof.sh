@@ -4,14 +4,15 @@
 # -flto), run as the target's programs run here, writes gmon.out, and the target's gprof
 # counts every one of its calls of cargf.
 #
-# usage: check_gprof.sh LIBCARGF_P_A EXAMPLE_C EXAMPLE_EXPECTED SCRATCH_DIR [FLAG...]
+# usage: check_gprof.sh --profiling=LIBCARGF_P_A --example=EXAMPLE_C --expected=EXAMPLE_EXPECTED
+#          --scratch=SCRATCH_DIR [--extra-flags="FLAG..."]
 # environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
 # PROFILE_FLAGS, GPROF, NM, OBJDUMP (the target's), INCLUDE_DIR, RUN (how to run a target
 # program here, or empty), OWN_CARGF_PE (Windows: the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-profiling=$1 example=$2 expected=$3 scratch=$4
-shift 4
+arguments profiling example expected scratch extra_flags? -- "$@"
+read -r -a extra <<<"$extra_flags"
 : "${TARGET_CC:?} ${GPROF:?} ${OBJDUMP:?} ${INCLUDE_DIR:?}"
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"
@@ -24,8 +25,8 @@ program=$scratch/cargf_example_profiled
 [[ ${fact_SYSTEM[*]} == Windows ]] && program+=.exe
 # Optimized, as the examples' recipes build it (on hppa, glibc's _mcount loses the floats of
 # an unoptimized instrumented caller).
-"${cc[@]}" -O2 -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "$@" -o "$program" "$example" "$profiling" -lm ||
-  fail "the example does not link for profiling with $(basename "$profiling") ${*}"
+"${cc[@]}" -O2 -fno-builtin-cargf -I"$INCLUDE_DIR" "${flags[@]}" "${extra[@]}" -o "$program" "$example" "$profiling" -lm ||
+  fail "the example does not link for profiling with $(basename "$profiling") $extra_flags"
 if [[ ${fact_SYSTEM[*]} == Windows ]]; then
   require_own_cargf_pe "$program" static
 else

@@ -9,14 +9,16 @@
 # builds and runs the example for each architecture against its own. The examples are then
 # built against the extracted tree by check_package.sh.
 #
-# usage: check_debian_packages.sh STEP PACKAGE_DIR VERSION DEBIAN_REVISION SCRATCH_DIR BUILT_LIBRARY
-#          [SOURCE_DIR HOST_C_COMPILER C_COMPILER EXAMPLE_C]   (multiarch)
+# usage: check_debian_packages.sh --step=STEP --debs=PACKAGE_DIR --version=VERSION
+#          --revision=DEBIAN_REVISION --scratch=SCRATCH_DIR --built=BUILT_LIBRARY
+#          [--source-dir=SOURCE_DIR --other-cc=HOST_C_COMPILER --cc=C_COMPILER --example=EXAMPLE_C]
+#          (the last four for multiarch)
 # environment: FACTS (the target's, as a shell file: its name is the Debian architecture's),
 # RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
-step=$1 debs=$2 version=$3 revision=$4 scratch=$5 built=$6
+arguments step debs version revision scratch built source_dir? other_cc? cc? example? -- "$@"
 source "${FACTS:?}"
 arch=$fact_TARGET
 root=$scratch/root
@@ -118,7 +120,6 @@ lintian)
   expect "lintian's verdict on both packages" "$status" "0"
   ;;
 multiarch)
-  source_dir=$7 other_cc=$8 cc=$9 example=${10}
   # The host's packages of the same source, and so of the same version, as Multi-Arch: same
   # requires: built and made here, with the host's compiler and no tests.
   other_build=$scratch/host-build other_debs=$scratch/host-packages

@@ -13,11 +13,12 @@
 # builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples
 # with uftrace.
 #
-# usage: check_package.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR C_COMPILER CXX_COMPILER
+# usage: check_package.sh --step=STEP --build=BUILD_DIR|- --source=SOURCE_DIR --prefix=PREFIX
+#          --scratch=SCRATCH_DIR --cc=C_COMPILER --cxx=CXX_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
-step=$1 build=$2 source=$3 prefix=$4 scratch=$5 cc=$6 cxx=$7
+arguments step build source prefix scratch cc cxx -- "$@"
 expected=$source/examples/cargf_example.expected
 
 # The one libdir under the prefix (lib, or lib/<multiarch> when installing to /usr).

@@ -6,14 +6,15 @@
 # run them under wine with nothing but the installed DLL beside them; `zip` makes the ZIP with
 # CPack and checks that it holds the install tree.
 #
-# usage: check_package_windows.sh STEP BUILD_DIR SOURCE_DIR PREFIX SCRATCH_DIR TOOLCHAIN_FILE
+# usage: check_package_windows.sh --step=STEP --build=BUILD_DIR --source=SOURCE_DIR --prefix=PREFIX
+#          --scratch=SCRATCH_DIR --toolchain-file=TOOLCHAIN_FILE
 # environment: FACTS (the target's, as a shell file), TARGET_CC (the C compiler as a command),
 # PROFILE_FLAGS, OBJDUMP (the target's), RUN (how to run a target program here), OWN_CARGF_PE
 # (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 
-step=$1 build=$2 source=$3 prefix=$4 scratch=$5 toolchain_file=$6
+arguments step build source prefix scratch toolchain_file -- "$@"
 : "${TARGET_CC:?} ${OBJDUMP:?}"
 source "${FACTS:?}"
 read -r -a run <<<"${RUN:-}"

@@ -5,10 +5,11 @@
 # installs and passes its suite with the README's two commands. CHANGELOG.md's first
 # version heading (below an "Unreleased" one, if any) is this version, of this date.
 #
-# usage: check_source_package.sh BUILD_DIR SOURCE_DIR VERSION RELEASE_DATE SCRATCH_DIR
+# usage: check_source_package.sh --build=BUILD_DIR --source=SOURCE_DIR --version=VERSION
+#          --date=RELEASE_DATE --scratch=SCRATCH_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-build=$1 source=$2 version=$3 date=$4 scratch=$5
+arguments build source version date scratch -- "$@"
 name=cargf-$version
 
 capture heading grep -m1 '^## [0-9]' "$source/CHANGELOG.md"

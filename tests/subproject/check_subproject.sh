@@ -5,10 +5,11 @@
 # keeps its own build type (none), registers only its own test, installs only its own
 # files, needs neither GoogleTest nor Google Benchmark, and its program calls this cargf.
 #
-# usage: check_subproject.sh USE SOURCE_DIR CARGF_BUILD_DIR SCRATCH_DIR C_COMPILER
+# usage: check_subproject.sh --use=USE --source=SOURCE_DIR --cargf-build=CARGF_BUILD_DIR
+#          --scratch=SCRATCH_DIR --cc=C_COMPILER
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-use=$1 source=$2 cargf_build=$3 scratch=$4 cc=$5
+arguments use source cargf_build scratch cc -- "$@"
 parent=$scratch/$use
 rm -rf "$parent" && mkdir -p "$scratch"
 

@@ -9,6 +9,7 @@
 #   capture VAR COMMAND...        VAR := what COMMAND prints; stops, failed, if the command
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
+#   arguments NAME... -- ARG...   the script's named arguments, --NAME=VALUE each
 #   cargf_linked_in PROGRAM       which cargf PROGRAM's files say it calls (ELF)
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
@@ -18,6 +19,32 @@ set -euo pipefail
 
 checks_passed=0
 checks_failed=0
+
+# arguments NAME... -- ARG...: the script's named arguments. Each ARG is --NAME=VALUE, with
+# NAME's underscores written as dashes, and sets the variable NAME; every NAME must be given
+# once, but one written NAME? may be left out, and is then empty. Anything else fails.
+arguments() {
+  local names=() name option
+  local -A given=()
+  while (($#)) && [[ $1 != -- ]]; do
+    names+=("$1")
+    shift
+  done
+  (($#)) && shift
+  for name in "${names[@]}"; do printf -v "${name%\?}" '%s' ""; done
+  for option in "$@"; do
+    [[ $option =~ ^--([a-z0-9-]+)=(.*)$ ]] || fail "argument '$option' is not --NAME=VALUE"
+    name=${BASH_REMATCH[1]//-/_}
+    [[ " ${names[*]} " == *" $name "* || " ${names[*]} " == *" $name? "* ]] ||
+      fail "unknown argument --${BASH_REMATCH[1]}"
+    [[ -z ${given[$name]:-} ]] || fail "argument --${BASH_REMATCH[1]} given twice"
+    printf -v "$name" '%s' "${BASH_REMATCH[2]}"
+    given[$name]=1
+  done
+  for name in "${names[@]}"; do
+    [[ $name == *\? || -n ${given[$name]:-} ]] || fail "missing argument --${name//_/-}=VALUE"
+  done
+}
 
 expect() {
   if [[ "$2" == "$3" ]]; then
