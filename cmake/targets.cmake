@@ -80,7 +80,19 @@ cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
   "the C library its programs link with; Debian packages are made only with Debian's, and where"
   "the C library defines a cargf of its own and its users link whole programs statically (musl),"
   "the binary check links the example so and reads the link map")
-cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC "what CPack makes of the install tree")
+cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC
+  "what CPack makes of the install tree: `none` where the install tree itself is the product,"
+  "with no package step (bare metal)")
+cargf_target_key(CPU_FLAGS list DOC
+  "the flags that choose its processor and float ABI, compiling and linking alike, where its"
+  "compiler builds for many (bare metal: each is a build of its own, its archives installed"
+  "into a prefix of their own)")
+cargf_target_key(MEMORY list DOC
+  "the flash's address and size and the RAM's, in that order, of the board that EMULATOR"
+  "models, where picolibc's linker script lays its programs out (bare metal)")
+cargf_target_key(NO_SHARED_LIBRARY reason DOC
+  "why there is no shared library: configure leaves it out and says why, and the archives are"
+  "the product; the tests and checks of the shared library are left out with it")
 cargf_target_key(INSTALL_PREFIX value DEFAULT /usr DOC
   "the install prefix of its preset (`/usr`, where Debian's packages lie)")
 cargf_target_key(LIBC_PACKAGE value DEFAULT libc6 DOC
@@ -98,6 +110,9 @@ cargf_target_key(NOT_RUN reason EXCLUDES EMULATOR DOC
   "test that would run one says why not")
 cargf_target_key(EMULATOR value DOC
   "the command that runs its programs here; none where they run natively")
+cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
+  "the seconds after which a program under a system emulator (bare metal), which never returns"
+  "where its program does not reach its semihosted exit, is ended, failed")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -105,6 +120,9 @@ cargf_target_key(LOADER value DOC
   "its dynamic loader, below `/usr/TRIPLET`, for HOST_PROCESSORS")
 cargf_target_key(NO_EMULATED_THREADS reason DOC
   "why no program may start threads under EMULATOR: the random inputs then run in one thread there")
+cargf_target_key(NO_THREADS reason DOC
+  "why its programs have no threads at all: the random inputs run in one thread, and the"
+  "threaded sweep is not built")
 cargf_target_key(DEBIAN_PACKAGES list OWN
   COMPUTED [=[
     set(fact_DEBIAN_PACKAGES gcc-${fact_PACKAGE_TRIPLET} g++-${fact_PACKAGE_TRIPLET})
@@ -131,6 +149,10 @@ cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
 cargf_target_key(HOOK value DOC
   "the profiler hook that its -pg instrumentation calls, as the assembler names it")
+cargf_target_key(NO_PROFILER_RUNTIME reason DOC
+  "why no C library there gives the profiler hook, nor gprof's data: the profiling archive is"
+  "tested with the stand-in hook alone, and the gprof tests say why they are not run; a"
+  "firmware supplies the hook")
 cargf_target_key(HOOK_STAND_IN value DEFAULT stand_in_hook.cpp DOC
   "the stand-in hook, in `tests/stand_ins`: assembly where the instrumentation calls the hook"
   "before the function saves anything, C++ where the compiler calls it as an ordinary function")
@@ -882,6 +904,46 @@ cargf_target(windows-x86
     [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
   FIGURE 5
   RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
+
+# Bare-metal Arm Cortex-M, with Debian's arm-none-eabi GCC and picolibc (and its C++ library),
+# cmake/toolchains/bare-metal.cmake: no operating system, so no shared library and no threads;
+# the archives are the product, each processor and float ABI a build and an install prefix of
+# its own. The programs run under qemu-system-arm with semihosting: picolibc's semihosting
+# start code (--crt0=semihost) returns main's status through it, and its arguments come by
+# QEMU's arg= (tests/support/run_semihosted.sh, which first proves each program's cargf from
+# its link map and symbol table: picolibc defines a cargf of its own). QEMU runs for ever where
+# semihosting fails or a program faults before its exit: every run has a timeout. Cortex-M runs
+# Thumb code only, and v6-M cannot pop into lr: the stand-in __gnu_mcount_nc is written for
+# what every M-profile core runs (stand_in_hook_thumb.S). No C library gives that hook: a
+# firmware that links the profiling archive supplies it (cargf(3)).
+set(cargf_cortex_m
+  SYSTEM Generic  TOOLCHAIN bare-metal.cmake  TRIPLET arm-none-eabi  PROCESSOR arm
+  C_LIBRARY picolibc  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
+  NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
+  NO_THREADS "picolibc on bare metal has no threads"
+  # The boards' SSRAM: 4 MiB for code at 0, 4 MiB for data at 0x20000000.
+  MEMORY 0x00000000 0x400000 0x20000000 0x400000
+  EMULATOR_TIMEOUT 120
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
+  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
+  # picolibc's atan2f raises inexact, not underflow, for the tiny quotient 2^-149 / 1.
+  TINY_QUOTIENT_RAISES FE_INEXACT
+  NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
+
+cargf_target(cortex-m4f
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
+  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
+  ARRIVES "`s0`, `s1`"
+  # the parts in s0 and s1, swapped through s15; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
+  FIGURE 4
+  RUNS "the test programs (qemu-system-arm, semihosting), the archives' binary and budget checks; no shared library, no threads, no gprof")
 
 # ---------------------------------------------------------------- reading the table
 

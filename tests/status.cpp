@@ -5,6 +5,7 @@
 // mode that the platform really honours.
 #include <cerrno>
 #include <cfenv>
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cmath>
 #include <csetjmp>
 #include <csignal>
@@ -81,9 +82,9 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
-#ifdef _WIN32
-// The Windows C runtime has no sigaction and no sigsetjmp, and no signal mask to restore: its
-// signal() and longjmp() do the same there.
+#if defined(_WIN32) || defined(__PICOLIBC__)
+// The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
+// restore: their signal() and longjmp() do the same there.
 std::jmp_buf illegal_instruction;
 extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
 
@@ -234,8 +235,9 @@ void check_parity(const rounding_mode &m, int flags_kept) {
       const char *from = dirty ? "flags and errno set" : "clean start";
       const status want = after([&] { return atan2f_of_bits(c.im, c.re); }, dirty);
       const status got = after([&] { return cargf_of_bits(c.re, c.im); }, dirty);
-      check(got.result == want.result, "%s, rounding %s, %s: cargf gave 0x%08x, atan2f 0x%08x",
-            c.name, m.name, from, got.result, want.result);
+      check(got.result == want.result,
+            "%s, rounding %s, %s: cargf gave 0x%08" PRIx32 ", atan2f 0x%08" PRIx32, c.name, m.name,
+            from, got.result, want.result);
       check(got.flags == want.flags, "%s, rounding %s, %s: cargf left flags 0x%x, atan2f 0x%x",
             c.name, m.name, from, got.flags, want.flags);
       check(got.error == want.error, "%s, rounding %s, %s: cargf left errno %d, atan2f %d", c.name,
