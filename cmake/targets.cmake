@@ -945,6 +945,22 @@ cargf_target(cortex-m4f
   FIGURE 4
   RUNS "the test programs (qemu-system-arm, semihosting), the archives' binary and budget checks; no shared library, no threads, no gprof")
 
+# Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
+# nearest there: the status test says so and compares bits and errno.
+cargf_target(cortex-m3
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M3, soft float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m3
+  EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -semihosting-config enable=on,target=native -kernel"
+  ARRIVES "`r0`, `r1` (soft float)"
+  # the parts in r0 and r1, swapped through r3; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^mov r[0-9]+, r[0-9]+$]=]
+  FIGURE 4
+  RUNS "the same (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+
 # ---------------------------------------------------------------- reading the table
 
 # cargf_target_facts(NAME): cargf_fact_KEY for every fact of target NAME, in the caller's scope.

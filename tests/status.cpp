@@ -12,11 +12,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 
 #include "bit_calls.h"
 #include "bits.hpp"
 #include "check.hpp"
 #include "own_cargf.hpp"
+
+// picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
+// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there
+// every row expects no flag, and the test says so; bits and errno are compared as everywhere.
+#if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
+constexpr bool fenv_names_flags = false;
+#define FE_INEXACT 0
+#define FE_INVALID 0
+#define FE_UNDERFLOW 0
+#else
+constexpr bool fenv_names_flags = true;
+#endif
 
 namespace {
 
@@ -270,7 +283,11 @@ int main() {
     std::printf(
         "note: the math library reports errors by flags alone (math_errhandling): no row "
         "expects errno written, and cargf must leave it as atan2f does\n");
-  if (!flags_can_be_set())
+  if (!fenv_names_flags)
+    std::printf(
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, soft "
+        "float): no row can show one raised; bits and errno are compared\n");
+  else if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "
         "emulator keeps none): flags are compared, but no row can show one raised or kept\n");
@@ -282,6 +299,8 @@ int main() {
     std::printf(
         "note: arithmetic raises no inexact here (Alpha without -mieee-with-inexact): flags are "
         "compared, but no row can show inexact raised\n");
+  if (std::size(rounding_modes) == 1)
+    std::printf("note: <fenv.h> here names no rounding mode but to nearest: only it is checked\n");
   for (const rounding_mode &m : rounding_modes) {
     fenv_guard guard;  // every mode starts from, and leaves, the program's own environment
     if (!honoured(m)) {
