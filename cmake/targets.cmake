@@ -922,8 +922,6 @@ set(cargf_cortex_m
   DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
   NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
   NO_THREADS "picolibc on bare metal has no threads"
-  # The boards' SSRAM: 4 MiB for code at 0, 4 MiB for data at 0x20000000.
-  MEMORY 0x00000000 0x400000 0x20000000 0x400000
   EMULATOR_TIMEOUT 120
   HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
@@ -931,8 +929,11 @@ set(cargf_cortex_m
   TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
 
+# The MPS2 boards' SSRAM (AN385, AN386): 4 MiB for code at 0, 4 MiB for data at 0x20000000.
+set(cargf_mps2_memory MEMORY 0x00000000 0x400000 0x20000000 0x400000)
+
 cargf_target(cortex-m4f
-  ${cargf_cortex_m}
+  ${cargf_cortex_m}  ${cargf_mps2_memory}
   DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
   EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
@@ -948,7 +949,7 @@ cargf_target(cortex-m4f
 # Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
 # nearest there: the status test says so and compares bits and errno.
 cargf_target(cortex-m3
-  ${cargf_cortex_m}
+  ${cargf_cortex_m}  ${cargf_mps2_memory}
   DESCRIPTION "Arm Cortex-M3, soft float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m3
   EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -semihosting-config enable=on,target=native -kernel"
@@ -960,6 +961,28 @@ cargf_target(cortex-m3
     [=[^mov r[0-9]+, r[0-9]+$]=]
   FIGURE 4
   RUNS "the same (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+
+# ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
+# board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
+# makes no tail call there (b reaches only 2 KiB): a frame for lr, the call and the return.
+cargf_target(cortex-m0
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M0, soft float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m0
+  EMULATOR "qemu-system-arm -M microbit -nographic -semihosting-config enable=on,target=native -kernel"
+  MEMORY 0x00000000 0x40000 0x20000000 0x4000
+  ARRIVES "`r0`, `r1` (soft float)"
+  # the parts in r0 and r1, swapped through r3 by flag-setting moves (adds #0); a frame for
+  # lr, the call and the return
+  BUDGET 6  LAST [=[^pop \{(r[0-9]+, )?pc\}$]=]
+  TRANSFER [=[^bl [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^push \{(r[0-9]+, )?lr\}$]=]
+    [=[^adds r[0-9]+, r[0-9]+, #0$]=]
+    [=[^movs? r[0-9]+, r[0-9]+$]=]
+    [=[^pop \{(r[0-9]+, )?pc\}$]=]
+  FIGURE "6 (no tail call)"
+  RUNS "the same (qemu-system-arm's micro:bit, semihosting); no status flags, nearest rounding only")
 
 # ---------------------------------------------------------------- reading the table
 
