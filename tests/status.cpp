@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <iterator>
 
 #include "bit_calls.h"
 #include "bits.hpp"
@@ -299,7 +298,7 @@ int main() {
     std::printf(
         "note: arithmetic raises no inexact here (Alpha without -mieee-with-inexact): flags are "
         "compared, but no row can show inexact raised\n");
-  if (std::size(rounding_modes) == 1)
+  if (sizeof rounding_modes == sizeof rounding_modes[0])
     std::printf("note: <fenv.h> here names no rounding mode but to nearest: only it is checked\n");
   for (const rounding_mode &m : rounding_modes) {
     fenv_guard guard;  // every mode starts from, and leaves, the program's own environment
