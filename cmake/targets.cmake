@@ -984,6 +984,24 @@ cargf_target(cortex-m0
   FIGURE "6 (no tail call)"
   RUNS "the same (qemu-system-arm's micro:bit, semihosting); no status flags, nearest rounding only")
 
+# ARMv8-M Mainline with its single-precision FPU, hard float, under QEMU's MPS2 AN505, which
+# starts the processor in its secure state with the vector table at 0x10000000: its code in
+# the secure alias of SSRAM1 (4 MiB at 0x10000000), its data in SSRAM2's (2 MiB at 0x38000000).
+cargf_target(cortex-m33
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M33, hard float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m33 -mfloat-abi=hard
+  EMULATOR "qemu-system-arm -M mps2-an505 -cpu cortex-m33 -nographic -semihosting-config enable=on,target=native -kernel"
+  MEMORY 0x10000000 0x400000 0x38000000 0x200000
+  ARRIVES "`s0`, `s1`"
+  # the parts in s0 and s1, swapped through s15; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
+  FIGURE 4
+  RUNS "the same as cortex-m4f (qemu-system-arm's MPS2 AN505, semihosting)")
+
 # ---------------------------------------------------------------- reading the table
 
 # cargf_target_facts(NAME): cargf_fact_KEY for every fact of target NAME, in the caller's scope.
