@@ -223,6 +223,10 @@ cargf_target_key(NO_CXX_LIBRARY reason DOC
   "why no C++ library links with its C library here: the test programs then take only the"
   "header-only parts of the C++ library, with the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link"
   "as C programs; the tests that need the C++ library itself say why they are not built")
+cargf_target_key(CXX_HEADERS list DOC
+  "where NO_CXX_LIBRARY, the directories of the C++ library's headers whose header-only parts"
+  "its test programs take, in place of the compiler's own (bare metal, whose toolchain file"
+  "makes them CARGF_CXX_HEADERS_FLAGS)")
 cargf_target_key(NO_SHARED_SEAM reason DOC
   "why no program's stand-in atan2f can take the place of the one that the shared library calls:"
   "the stand_ins test says so, and checks that the stand-ins are then never called")
@@ -916,18 +920,20 @@ cargf_target(windows-x86
 # Thumb code only, and v6-M cannot pop into lr: the stand-in __gnu_mcount_nc is written for
 # what every M-profile core runs (stand_in_hook_thumb.S). No C library gives that hook: a
 # firmware that links the profiling archive supplies it (cargf(3)).
-set(cargf_cortex_m
-  SYSTEM Generic  TOOLCHAIN bare-metal.cmake  TRIPLET arm-none-eabi  PROCESSOR arm
+set(cargf_bare_metal
+  SYSTEM Generic  TOOLCHAIN bare-metal.cmake
   C_LIBRARY picolibc  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
-  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
   NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
   NO_THREADS "picolibc on bare metal has no threads"
   EMULATOR_TIMEOUT 120
-  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
-  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
   # picolibc's atan2f raises inexact, not underflow, for the tiny quotient 2^-149 / 1.
   TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
+set(cargf_cortex_m ${cargf_bare_metal}
+  TRIPLET arm-none-eabi  PROCESSOR arm
+  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
+  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc")
 
 # The MPS2 boards' SSRAM (AN385, AN386): 4 MiB for code at 0, 4 MiB for data at 0x20000000.
 set(cargf_mps2_memory MEMORY 0x00000000 0x400000 0x20000000 0x400000)
@@ -1001,6 +1007,47 @@ cargf_target(cortex-m33
     [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
   FIGURE 4
   RUNS "the same as cortex-m4f (qemu-system-arm's MPS2 AN505, semihosting)")
+
+# Bare-metal RISC-V with Debian's riscv64-unknown-elf GCC (one compiler for rv32 and rv64, each
+# -march and -mabi a multilib of picolibc's) under qemu-system-riscv32/64's virt board, its RAM
+# at 0x80000000 (code in its first 4 MiB, data in the next), started with no firmware (-bios
+# none). rv64 code reaches that address only in the medany code model. Debian 12 has no C++
+# library for riscv64-unknown-elf: the test programs take the header-only parts of the
+# newlib-configured libstdc++ headers of libstdc++-arm-none-eabi-dev (whose c++config.h names no
+# processor), and the C++ header test, which needs the C++ library itself, says why it is not
+# built. GCC's -pg calls _mcount there as an ordinary function: the stand-in hook is C++.
+set(cargf_riscv ${cargf_bare_metal}
+  TRIPLET riscv64-unknown-elf
+  DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf qemu-system-misc libstdc++-arm-none-eabi-dev
+  NO_CXX_LIBRARY "Debian 12 has no C++ library for riscv64-unknown-elf"
+  CXX_HEADERS /usr/include/newlib/c++/12.2.1 /usr/include/newlib/c++/12.2.1/arm-none-eabi
+  MEMORY 0x80000000 0x400000 0x80400000 0x400000
+  HOOK _mcount
+  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies _mcount")
+set(cargf_riscv32_emulator EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+set(cargf_riscv64_emulator EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+
+cargf_target(rv32imafc
+  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+  DESCRIPTION "RISC-V rv32imafc (ilp32f), bare metal (picolibc)"
+  CPU_FLAGS -march=rv32imafc -mabi=ilp32f
+  ARRIVES "`fa0`, `fa1`"
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  ALLOWED
+    # the parts swapped, one through an integer register
+    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
+    # the tail call's address, pc-relative
+    [=[^auipc t1,]=]
+  FIGURE 5
+  RUNS "the test programs but the C++ header test (qemu-system-riscv32, semihosting), the archives' binary and budget checks; no C++ library, no shared library, no threads, no gprof")
+
+# The same code as rv32imafc's, with doubles in the registers too; medany, to link at 0x80000000.
+cargf_target(rv64gc  LIKE rv32imafc
+  ${cargf_riscv64_emulator}  PROCESSOR riscv64
+  DESCRIPTION "RISC-V rv64gc (lp64d), bare metal (picolibc)"
+  CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
+  RUNS "the same (qemu-system-riscv64, semihosting)")
 
 # ---------------------------------------------------------------- reading the table
 

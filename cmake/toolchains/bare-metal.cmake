@@ -19,6 +19,10 @@ if(NOT cargf_cross_c_compiler OR NOT EXISTS ${picolibc_specs})
 endif()
 set(CMAKE_C_COMPILER ${cargf_fact_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
+if(cargf_fact_NO_CXX_LIBRARY)
+  # The gcc driver compiles C++ as g++ does, and links no C++ library, where there is none.
+  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-gcc)
+endif()
 
 # picolibc's headers, start files and libraries in place of the toolchain's default C library:
 # its specs for C, and for C++ the ones that add the C++ library's constructors' sections.
@@ -43,6 +47,17 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost --oslib=semihost \
 -Wl,--no-warn-execstack")
 # (The toolchain's own start and end objects carry no .note.GNU-stack, and a processor without
 # an MMU has no stack to mark executable or not: ld's warning about them says nothing here.)
+
+# Where the toolchain has no C++ library (NO_CXX_LIBRARY), the test programs take the header-only
+# parts of the one that the table names (CXX_HEADERS), with no exceptions or RTTI, which would
+# need its runtime, and link as C programs (cmake/test_programs.cmake).
+if(cargf_fact_NO_CXX_LIBRARY)
+  set(CARGF_CXX_HEADERS_FLAGS -nostdinc++ -fno-exceptions -fno-rtti)
+  foreach(directory IN LISTS cargf_fact_CXX_HEADERS)
+    # (Each -isystem joined to its folder, since CMake folds repeated options into one.)
+    list(APPEND CARGF_CXX_HEADERS_FLAGS -isystem${directory})
+  endforeach()
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/lib/picolibc/${cargf_fact_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
