@@ -1049,6 +1049,37 @@ cargf_target(rv64gc  LIKE rv32imafc
   CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
   RUNS "the same (qemu-system-riscv64, semihosting)")
 
+# Soft float: the parts in a0 and a1. picolibc's <fenv.h> names no flag there, and its
+# fegetround and fesetround answer -ENOTSUP: the status test says so and checks the bits and
+# errno as arithmetic rounds, to nearest.
+cargf_target(rv32imac
+  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+  DESCRIPTION "RISC-V rv32imac (ilp32, soft float), bare metal (picolibc)"
+  CPU_FLAGS -march=rv32imac -mabi=ilp32
+  ARRIVES "`a0`, `a1` (soft float)"
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  ALLOWED
+    # the parts swapped through a third register
+    [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
+    [=[^auipc t1,]=]
+  FIGURE 5
+  RUNS "the same as rv32imafc (qemu-system-riscv32, semihosting); no status flags, nearest rounding only")
+
+# Soft float, 64-bit: a float complex is one doubleword, in a0, its real part in the low half.
+cargf_target(rv64imac  LIKE rv32imac
+  ${cargf_riscv64_emulator}  PROCESSOR riscv64
+  DESCRIPTION "RISC-V rv64imac (lp64, soft float), bare metal (picolibc)"
+  CPU_FLAGS -march=rv64imac -mabi=lp64 -mcmodel=medany
+  ARRIVES "one register, `a0`: the real part in its low 32 bits, the imaginary part in its high"
+  ALLOWED
+    # the real part's copy, and the imaginary part shifted down from the high half
+    [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
+    [=[^srli? [a-z0-9]+,[a-z0-9]+,0x20$]=]
+    [=[^auipc t1,]=]
+  BUDGET 4  FIGURE 4
+  RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
+
 # ---------------------------------------------------------------- reading the table
 
 # cargf_target_facts(NAME): cargf_fact_KEY for every fact of target NAME, in the caller's scope.

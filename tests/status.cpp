@@ -298,6 +298,22 @@ int main() {
     std::printf(
         "note: arithmetic raises no inexact here (Alpha without -mieee-with-inexact): flags are "
         "compared, but no row can show inexact raised\n");
+  // picolibc's <fenv.h> on a RISC-V processor without its F extension answers every
+  // fegetround and fesetround with an error (-ENOTSUP): no mode can be read or set, and
+  // arithmetic rounds to nearest. The parity is checked as the program runs, once arithmetic
+  // shows that it rounds to nearest. (Where fegetround stops with an illegal instruction, it
+  // is not called.)
+  if (whole_fenv_runs && std::fegetround() < 0) {
+    std::printf(
+        "note: fegetround answers %d here (no rounding mode can be read or set): "
+        "checked as arithmetic rounds, to nearest\n",
+        std::fegetround());
+    const rounding_mode &nearest = rounding_modes[0];
+    check(divided(1.0f) == nearest.third && divided(-1.0f) == nearest.minus_third,
+          "with no rounding mode to set, arithmetic does not round to nearest");
+    check_parity(nearest, flags_kept);
+    return check_summary();
+  }
   if (sizeof rounding_modes == sizeof rounding_modes[0])
     std::printf("note: <fenv.h> here names no rounding mode but to nearest: only it is checked\n");
   for (const rounding_mode &m : rounding_modes) {
