@@ -1016,9 +1016,11 @@ cargf_target(cortex-m33
 # newlib-configured libstdc++ headers of libstdc++-arm-none-eabi-dev (whose c++config.h names no
 # processor), and the C++ header test, which needs the C++ library itself, says why it is not
 # built. GCC's -pg calls _mcount there as an ordinary function: the stand-in hook is C++.
-set(cargf_riscv ${cargf_bare_metal}
+# (gcc-riscv64-unknown-elf has g++ in it; a block LIKE another states its packages again.)
+set(cargf_riscv_packages DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
+  qemu-system-misc libstdc++-arm-none-eabi-dev)
+set(cargf_riscv ${cargf_bare_metal}  ${cargf_riscv_packages}
   TRIPLET riscv64-unknown-elf
-  DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf qemu-system-misc libstdc++-arm-none-eabi-dev
   NO_CXX_LIBRARY "Debian 12 has no C++ library for riscv64-unknown-elf"
   CXX_HEADERS /usr/include/newlib/c++/12.2.1 /usr/include/newlib/c++/12.2.1/arm-none-eabi
   MEMORY 0x80000000 0x400000 0x80400000 0x400000
@@ -1044,7 +1046,7 @@ cargf_target(rv32imafc
 
 # The same code as rv32imafc's, with doubles in the registers too; medany, to link at 0x80000000.
 cargf_target(rv64gc  LIKE rv32imafc
-  ${cargf_riscv64_emulator}  PROCESSOR riscv64
+  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
   DESCRIPTION "RISC-V rv64gc (lp64d), bare metal (picolibc)"
   CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
   RUNS "the same (qemu-system-riscv64, semihosting)")
@@ -1068,7 +1070,7 @@ cargf_target(rv32imac
 
 # Soft float, 64-bit: a float complex is one doubleword, in a0, its real part in the low half.
 cargf_target(rv64imac  LIKE rv32imac
-  ${cargf_riscv64_emulator}  PROCESSOR riscv64
+  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
   DESCRIPTION "RISC-V rv64imac (lp64, soft float), bare metal (picolibc)"
   CPU_FLAGS -march=rv64imac -mabi=lp64 -mcmodel=medany
   ARRIVES "one register, `a0`: the real part in its low 32 bits, the imaginary part in its high"
