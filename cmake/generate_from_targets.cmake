@@ -70,7 +70,9 @@ foreach(name IN LISTS cargf_targets)
       \"configurePreset\": \"${name}\"
     },")
   set(package_step "")
-  if(shape STREQUAL "cross")
+  # A target whose install tree is the product (bare metal, PACKAGE_GENERATOR none) has no
+  # package step.
+  if(shape STREQUAL "cross" AND NOT cargf_target_${name}_PACKAGE_GENERATOR STREQUAL "none")
     string(APPEND package "
     {
       \"name\": \"${name}\",

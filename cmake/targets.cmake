@@ -80,7 +80,19 @@ cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
   "the C library its programs link with; Debian packages are made only with Debian's, and where"
   "the C library defines a cargf of its own and its users link whole programs statically (musl),"
   "the binary check links the example so and reads the link map")
-cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC "what CPack makes of the install tree")
+cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC
+  "what CPack makes of the install tree: `none` where the install tree itself is the product,"
+  "with no package step (bare metal)")
+cargf_target_key(CPU_FLAGS list DOC
+  "the flags that choose its processor and float ABI, compiling and linking alike, where its"
+  "compiler builds for many (bare metal: each is a build of its own, its archives installed"
+  "into a prefix of their own)")
+cargf_target_key(MEMORY list DOC
+  "the flash's address and size and the RAM's, in that order, of the board that EMULATOR"
+  "models, where picolibc's linker script lays its programs out (bare metal)")
+cargf_target_key(NO_SHARED_LIBRARY reason DOC
+  "why there is no shared library: configure leaves it out and says why, and the archives are"
+  "the product; the tests and checks of the shared library are left out with it")
 cargf_target_key(INSTALL_PREFIX value DEFAULT /usr DOC
   "the install prefix of its preset (`/usr`, where Debian's packages lie)")
 cargf_target_key(LIBC_PACKAGE value DEFAULT libc6 DOC
@@ -98,6 +110,9 @@ cargf_target_key(NOT_RUN reason EXCLUDES EMULATOR DOC
   "test that would run one says why not")
 cargf_target_key(EMULATOR value DOC
   "the command that runs its programs here; none where they run natively")
+cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
+  "the seconds after which a program under a system emulator (bare metal), which never returns"
+  "where its program does not reach its semihosted exit, is ended, failed")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -105,6 +120,9 @@ cargf_target_key(LOADER value DOC
   "its dynamic loader, below `/usr/TRIPLET`, for HOST_PROCESSORS")
 cargf_target_key(NO_EMULATED_THREADS reason DOC
   "why no program may start threads under EMULATOR: the random inputs then run in one thread there")
+cargf_target_key(NO_THREADS reason DOC
+  "why its programs have no threads at all: the random inputs run in one thread, and the"
+  "threaded sweep is not built")
 cargf_target_key(DEBIAN_PACKAGES list OWN
   COMPUTED [=[
     set(fact_DEBIAN_PACKAGES gcc-${fact_PACKAGE_TRIPLET} g++-${fact_PACKAGE_TRIPLET})
@@ -131,6 +149,10 @@ cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
 cargf_target_key(HOOK value DOC
   "the profiler hook that its -pg instrumentation calls, as the assembler names it")
+cargf_target_key(NO_PROFILER_RUNTIME reason DOC
+  "why no C library there gives the profiler hook, nor gprof's data: the profiling archive is"
+  "tested with the stand-in hook alone, and the gprof tests say why they are not run; a"
+  "firmware supplies the hook")
 cargf_target_key(HOOK_STAND_IN value DEFAULT stand_in_hook.cpp DOC
   "the stand-in hook, in `tests/stand_ins`: assembly where the instrumentation calls the hook"
   "before the function saves anything, C++ where the compiler calls it as an ordinary function")
@@ -201,6 +223,10 @@ cargf_target_key(NO_CXX_LIBRARY reason DOC
   "why no C++ library links with its C library here: the test programs then take only the"
   "header-only parts of the C++ library, with the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link"
   "as C programs; the tests that need the C++ library itself say why they are not built")
+cargf_target_key(CXX_HEADERS list DOC
+  "where NO_CXX_LIBRARY, the directories of the C++ library's headers whose header-only parts"
+  "its test programs take, in place of the compiler's own (bare metal, whose toolchain file"
+  "makes them CARGF_CXX_HEADERS_FLAGS)")
 cargf_target_key(NO_SHARED_SEAM reason DOC
   "why no program's stand-in atan2f can take the place of the one that the shared library calls:"
   "the stand_ins test says so, and checks that the stand-ins are then never called")
@@ -882,6 +908,179 @@ cargf_target(windows-x86
     [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
   FIGURE 5
   RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
+
+# Bare-metal Arm Cortex-M, with Debian's arm-none-eabi GCC and picolibc (and its C++ library),
+# cmake/toolchains/bare-metal.cmake: no operating system, so no shared library and no threads;
+# the archives are the product, each processor and float ABI a build and an install prefix of
+# its own. The programs run under qemu-system-arm with semihosting: picolibc's semihosting
+# start code (--crt0=semihost) returns main's status through it, and its arguments come by
+# QEMU's arg= (tests/support/run_semihosted.sh, which first proves each program's cargf from
+# its link map and symbol table: picolibc defines a cargf of its own). QEMU runs for ever where
+# semihosting fails or a program faults before its exit: every run has a timeout. Cortex-M runs
+# Thumb code only, and v6-M cannot pop into lr: the stand-in __gnu_mcount_nc is written for
+# what every M-profile core runs (stand_in_hook_thumb.S). No C library gives that hook: a
+# firmware that links the profiling archive supplies it (cargf(3)).
+set(cargf_bare_metal
+  SYSTEM Generic  TOOLCHAIN bare-metal.cmake
+  C_LIBRARY picolibc  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
+  NO_THREADS "picolibc on bare metal has no threads"
+  EMULATOR_TIMEOUT 120
+  # picolibc's atan2f raises inexact, not underflow, for the tiny quotient 2^-149 / 1.
+  TINY_QUOTIENT_RAISES FE_INEXACT
+  NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
+set(cargf_cortex_m ${cargf_bare_metal}
+  TRIPLET arm-none-eabi  PROCESSOR arm
+  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
+  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc")
+
+# The MPS2 boards' SSRAM (AN385, AN386): 4 MiB for code at 0, 4 MiB for data at 0x20000000.
+set(cargf_mps2_memory MEMORY 0x00000000 0x400000 0x20000000 0x400000)
+
+cargf_target(cortex-m4f
+  ${cargf_cortex_m}  ${cargf_mps2_memory}
+  DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
+  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
+  ARRIVES "`s0`, `s1`"
+  # the parts in s0 and s1, swapped through s15; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
+  FIGURE 4
+  RUNS "the test programs (qemu-system-arm, semihosting), the archives' binary and budget checks; no shared library, no threads, no gprof")
+
+# Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
+# nearest there: the status test says so and compares bits and errno.
+cargf_target(cortex-m3
+  ${cargf_cortex_m}  ${cargf_mps2_memory}
+  DESCRIPTION "Arm Cortex-M3, soft float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m3
+  EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -semihosting-config enable=on,target=native -kernel"
+  ARRIVES "`r0`, `r1` (soft float)"
+  # the parts in r0 and r1, swapped through r3; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^mov r[0-9]+, r[0-9]+$]=]
+  FIGURE 4
+  RUNS "the same (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+
+# ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
+# board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
+# makes no tail call there (b reaches only 2 KiB): a frame for lr, the call and the return.
+cargf_target(cortex-m0
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M0, soft float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m0
+  EMULATOR "qemu-system-arm -M microbit -nographic -semihosting-config enable=on,target=native -kernel"
+  MEMORY 0x00000000 0x40000 0x20000000 0x4000
+  ARRIVES "`r0`, `r1` (soft float)"
+  # the parts in r0 and r1, swapped through r3 by flag-setting moves (adds #0); a frame for
+  # lr, the call and the return
+  BUDGET 6  LAST [=[^pop \{(r[0-9]+, )?pc\}$]=]
+  TRANSFER [=[^bl [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^push \{(r[0-9]+, )?lr\}$]=]
+    [=[^adds r[0-9]+, r[0-9]+, #0$]=]
+    [=[^movs? r[0-9]+, r[0-9]+$]=]
+    [=[^pop \{(r[0-9]+, )?pc\}$]=]
+  FIGURE "6 (no tail call)"
+  RUNS "the same (qemu-system-arm's micro:bit, semihosting); no status flags, nearest rounding only")
+
+# ARMv8-M Mainline with its single-precision FPU, hard float, under QEMU's MPS2 AN505, which
+# starts the processor in its secure state with the vector table at 0x10000000: its code in
+# the secure alias of SSRAM1 (4 MiB at 0x10000000), its data in SSRAM2's (2 MiB at 0x38000000).
+cargf_target(cortex-m33
+  ${cargf_cortex_m}
+  DESCRIPTION "Arm Cortex-M33, hard float, bare metal (picolibc)"
+  CPU_FLAGS -mcpu=cortex-m33 -mfloat-abi=hard
+  EMULATOR "qemu-system-arm -M mps2-an505 -cpu cortex-m33 -nographic -semihosting-config enable=on,target=native -kernel"
+  MEMORY 0x10000000 0x400000 0x38000000 0x200000
+  ARRIVES "`s0`, `s1`"
+  # the parts in s0 and s1, swapped through s15; a tail jump
+  BUDGET 4  LAST [=[^b(\.w)? ]=]
+  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
+  ALLOWED
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
+  FIGURE 4
+  RUNS "the same as cortex-m4f (qemu-system-arm's MPS2 AN505, semihosting)")
+
+# Bare-metal RISC-V with Debian's riscv64-unknown-elf GCC (one compiler for rv32 and rv64, each
+# -march and -mabi a multilib of picolibc's) under qemu-system-riscv32/64's virt board, its RAM
+# at 0x80000000 (code in its first 4 MiB, data in the next), started with no firmware (-bios
+# none). rv64 code reaches that address only in the medany code model. Debian 12 has no C++
+# library for riscv64-unknown-elf: the test programs take the header-only parts of the
+# newlib-configured libstdc++ headers of libstdc++-arm-none-eabi-dev (whose c++config.h names no
+# processor), and the C++ header test, which needs the C++ library itself, says why it is not
+# built. GCC's -pg calls _mcount there as an ordinary function: the stand-in hook is C++.
+# (gcc-riscv64-unknown-elf has g++ in it; a block LIKE another states its packages again.)
+set(cargf_riscv_packages DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
+  qemu-system-misc libstdc++-arm-none-eabi-dev)
+set(cargf_riscv ${cargf_bare_metal}  ${cargf_riscv_packages}
+  TRIPLET riscv64-unknown-elf
+  NO_CXX_LIBRARY "Debian 12 has no C++ library for riscv64-unknown-elf"
+  CXX_HEADERS /usr/include/newlib/c++/12.2.1 /usr/include/newlib/c++/12.2.1/arm-none-eabi
+  MEMORY 0x80000000 0x400000 0x80400000 0x400000
+  HOOK _mcount
+  NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies _mcount")
+set(cargf_riscv32_emulator EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+set(cargf_riscv64_emulator EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+
+cargf_target(rv32imafc
+  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+  DESCRIPTION "RISC-V rv32imafc (ilp32f), bare metal (picolibc)"
+  CPU_FLAGS -march=rv32imafc -mabi=ilp32f
+  ARRIVES "`fa0`, `fa1`"
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  ALLOWED
+    # the parts swapped, one through an integer register
+    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
+    # the tail call's address, pc-relative
+    [=[^auipc t1,]=]
+  FIGURE 5
+  RUNS "the test programs but the C++ header test (qemu-system-riscv32, semihosting), the archives' binary and budget checks; no C++ library, no shared library, no threads, no gprof")
+
+# The same code as rv32imafc's, with doubles in the registers too; medany, to link at 0x80000000.
+cargf_target(rv64gc  LIKE rv32imafc
+  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
+  DESCRIPTION "RISC-V rv64gc (lp64d), bare metal (picolibc)"
+  CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
+  RUNS "the same (qemu-system-riscv64, semihosting)")
+
+# Soft float: the parts in a0 and a1. picolibc's <fenv.h> names no flag there, and its
+# fegetround and fesetround answer -ENOTSUP: the status test says so and checks the bits and
+# errno as arithmetic rounds, to nearest.
+cargf_target(rv32imac
+  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+  DESCRIPTION "RISC-V rv32imac (ilp32, soft float), bare metal (picolibc)"
+  CPU_FLAGS -march=rv32imac -mabi=ilp32
+  ARRIVES "`a0`, `a1` (soft float)"
+  BUDGET 5  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  ALLOWED
+    # the parts swapped through a third register
+    [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
+    [=[^auipc t1,]=]
+  FIGURE 5
+  RUNS "the same as rv32imafc (qemu-system-riscv32, semihosting); no status flags, nearest rounding only")
+
+# Soft float, 64-bit: a float complex is one doubleword, in a0, its real part in the low half.
+cargf_target(rv64imac  LIKE rv32imac
+  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
+  DESCRIPTION "RISC-V rv64imac (lp64, soft float), bare metal (picolibc)"
+  CPU_FLAGS -march=rv64imac -mabi=lp64 -mcmodel=medany
+  ARRIVES "one register, `a0`: the real part in its low 32 bits, the imaginary part in its high"
+  ALLOWED
+    # the real part's copy, and the imaginary part shifted down from the high half
+    [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
+    [=[^srli? [a-z0-9]+,[a-z0-9]+,0x20$]=]
+    [=[^auipc t1,]=]
+  BUDGET 4  FIGURE 4
+  RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
 
 # ---------------------------------------------------------------- reading the table
 

@@ -29,13 +29,20 @@ check_pie_supported(LANGUAGES C CXX)
 # the proof reads the module that holds cargf, or the program's own COFF symbol table, for
 # which it is told the DLL's name and the library's source file, as the symbol table's .file
 # record names it.
-if(cargf_fact_SYSTEM STREQUAL "Windows")
+if(cargf_fact_NO_SHARED_LIBRARY)
+  # Bare metal, which has no dladdr either: the runner proves each program's cargf from its
+  # link map and symbol table before it starts it (support/run_semihosted.sh).
+  set(cargf_own_cargf_source own_cargf_linked_whole.cpp)
+  set(cargf_own_cargf_definitions "")
+elseif(cargf_fact_SYSTEM STREQUAL "Windows")
   set(cargf_own_cargf_source own_cargf_windows.cpp)
   set(cargf_own_cargf_definitions "CARGF_TEST_DLL_NAME=\"${cargf_fact_DLL_NAME}\""
     "CARGF_TEST_SOURCE=\"s_cargf.cpp\"")
 else()
   set(cargf_own_cargf_source own_cargf.cpp)
   set(cargf_own_cargf_definitions "")
+  # dladdr's library, for own_cargf.cpp.
+  set(cargf_own_cargf_libraries ${CMAKE_DL_LIBS})
 endif()
 
 function(cargf_add_test_program name)
@@ -56,8 +63,12 @@ function(cargf_add_test_program name)
     # Position independent, so that an address taken of cargf is where it really is, not
     # a stub in the program.
     POSITION_INDEPENDENT_CODE ON)
+  # A program linked whole, with no loader to relocate it (bare metal), is linked where it runs.
+  if(cargf_fact_NO_SHARED_LIBRARY)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  endif()
   # The library's own targets carry the consumer flags, as they do for its users.
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${CMAKE_DL_LIBS})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${cargf_own_cargf_libraries})
   # Where only the C++ library's headers are to be had, the program takes those and links
   # as a C program.
   if(cargf_fact_NO_CXX_LIBRARY)

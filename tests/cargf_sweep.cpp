@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +58,9 @@ void *sweep_share(void *argument) {
     const std::uint32_t im = s.l->fixed_real ? static_cast<std::uint32_t>(v) : s.l->fixed;
     const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
     if (got != want && ++s.mismatches <= 3)
-      std::printf("  z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
+      std::printf("  z = 0x%08" PRIx32 " + 0x%08" PRIx32 " i: cargf 0x%08" PRIx32
+                  ", atan2f 0x%08" PRIx32 "\n",
+                  re, im, got, want);
   }
   return nullptr;
 }
@@ -129,7 +132,7 @@ int main(int argc, char **argv) {
   std::uint64_t total = 0;
   for (const line &l : lines) {
     const std::uint64_t m = sweep(l);
-    std::printf("%s = 0x%08x, every %s part: %llu mismatches\n",
+    std::printf("%s = 0x%08" PRIx32 ", every %s part: %llu mismatches\n",
                 l.fixed_real ? "real" : "imaginary", l.fixed, l.fixed_real ? "imaginary" : "real",
                 static_cast<unsigned long long>(m));
     total += m;

@@ -38,7 +38,20 @@ if [[ -n $(lines_matching "^#define $fpu_macro " "$gcc_macros") && -z $(lines_ma
   skip "clang builds for $triplet without $fpu_macro, which $(basename "$cc") defines: another floating-point ABI"
 fi
 
-target_flags=(--target="$triplet" "${fact_CLANG_FLAGS[@]}")
+# clang takes the GCC installation (its C++ library, start files, libgcc) of the highest version
+# whose triplet it counts as the target's, whatever else is installed: a bare-metal GCC
+# (riscv64-unknown-elf 12.2.0 outranks riscv64-linux-gnu's 12) would give it another C library.
+# It is given the build's own instead, as the only one in a root of its own: the C compiler's
+# installation directory (where its libgcc lies: lib/gcc[-cross]/TRIPLET/VERSION), linked there
+# under the same path, so that what clang finds beside it resolves as from the real one.
+capture libgcc "$cc" -print-libgcc-file-name
+gcc_install=$(dirname "$libgcc")
+[[ $gcc_install =~ /lib/(gcc|gcc-cross)/([^/]+)/([^/]+)$ ]] ||
+  fail "$(basename "$cc")'s installation $gcc_install is not lib/gcc[-cross]/TRIPLET/VERSION"
+gcc_root=$scratch/gcc-installation
+mkdir -p "$gcc_root/lib/${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
+ln -s "$gcc_install" "$gcc_root/lib/${BASH_REMATCH[1]}/${BASH_REMATCH[2]}/${BASH_REMATCH[3]}"
+target_flags=(--target="$triplet" --gcc-toolchain="$gcc_root" "${fact_CLANG_FLAGS[@]}")
 probe=$support/float_complex_abi_probe.c
 "$cc" -O2 -DPROBE_CALLEE -c "$probe" -o "$scratch/probe_callee.o" || fail "$cc does not compile the probe"
 clang "${target_flags[@]}" -O2 -c "$probe" -o "$scratch/probe_caller.o" || fail "clang does not compile the probe"

@@ -4,10 +4,13 @@
 // fiftieth of COUNT. Every result must carry atan2f's bits exactly.
 //
 // usage: random_inputs [COUNT [THREADS]]
+#if !defined(CARGF_TEST_NO_THREADS)
 #include <pthread.h>  // POSIX threads, which every target's C library has, where std::thread is not
+#endif
 
 #include <array>
 #include <charconv>
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -32,7 +35,9 @@ std::uint64_t mismatch(std::uint32_t re, std::uint32_t im, std::uint64_t seen) {
   const std::uint32_t got = cargf_of_bits(re, im), want = atan2f_of_bits(im, re);
   if (got == want) return 0;
   if (seen < 10)
-    std::printf("z = 0x%08x + 0x%08x i: cargf 0x%08x, atan2f 0x%08x\n", re, im, got, want);
+    std::printf("z = 0x%08" PRIx32 " + 0x%08" PRIx32 " i: cargf 0x%08" PRIx32
+                ", atan2f 0x%08" PRIx32 "\n",
+                re, im, got, want);
   return 1;
 }
 
@@ -55,7 +60,13 @@ std::uint64_t mismatches_in(std::uint64_t seed, std::uint64_t count) {
   return mismatches;
 }
 
+#if defined(CARGF_TEST_NO_THREADS)
+// No threads on this target (the table's NO_THREADS): the inputs run in one thread alone.
+constexpr std::uint64_t max_threads = 0;
+constexpr const char *no_threads = CARGF_TEST_NO_THREADS;
+#else
 constexpr std::uint64_t max_threads = 64;
+constexpr const char *no_threads = nullptr;
 
 struct worker {
   pthread_t thread{};
@@ -67,6 +78,28 @@ void *work(void *argument) {
   w->mismatches = mismatches_in(w->seed, w->count);
   return nullptr;
 }
+
+// Many threads at once, a fiftieth of the inputs each; their mismatches, or none where a
+// thread could not be started.
+bool mismatches_in_threads(std::uint64_t threads, std::uint64_t per_thread,
+                           std::uint64_t &together) {
+  std::array<worker, max_threads> workers;
+  for (std::uint64_t t = 0; t < threads; t++) {
+    workers[t].seed = 0x7ead0000u + t;
+    workers[t].count = per_thread;
+    if (pthread_create(&workers[t].thread, nullptr, work, &workers[t]) != 0) {
+      check(false, "thread %llu could not be started", static_cast<unsigned long long>(t));
+      return false;
+    }
+  }
+  together = 0;
+  for (std::uint64_t t = 0; t < threads; t++) {
+    pthread_join(workers[t].thread, nullptr);
+    together += workers[t].mismatches;
+  }
+  return true;
+}
+#endif
 
 // A whole decimal number, at most `most`, from `text`.
 bool parse_count(std::string_view text, std::uint64_t most, std::uint64_t &count) {
@@ -90,23 +123,15 @@ int main(int argc, char **argv) {
   check(alone == 0, "%llu of %llu random inputs differ from atan2f",
         static_cast<unsigned long long>(alone), static_cast<unsigned long long>(count));
 
-  // Many threads at once, a fiftieth of the inputs each.
   const std::uint64_t per_thread = count / 50 + 2;
-  if (threads == 0) std::printf("note: no threads asked for: cargf not run in threads at once\n");
-  std::array<worker, max_threads> workers;
-  for (std::uint64_t t = 0; t < threads; t++) {
-    workers[t].seed = 0x7ead0000u + t;
-    workers[t].count = per_thread;
-    if (pthread_create(&workers[t].thread, nullptr, work, &workers[t]) != 0) {
-      check(false, "thread %llu could not be started", static_cast<unsigned long long>(t));
-      return check_summary();
-    }
-  }
+  if (no_threads)
+    std::printf("note: %s: cargf not run in threads at once\n", no_threads);
+  else if (threads == 0)
+    std::printf("note: no threads asked for: cargf not run in threads at once\n");
   std::uint64_t together = 0;
-  for (std::uint64_t t = 0; t < threads; t++) {
-    pthread_join(workers[t].thread, nullptr);
-    together += workers[t].mismatches;
-  }
+#if !defined(CARGF_TEST_NO_THREADS)
+  if (!mismatches_in_threads(threads, per_thread, together)) return check_summary();
+#endif
   check(together == 0, "%llu random inputs in %llu threads at once differ from atan2f",
         static_cast<unsigned long long>(together), static_cast<unsigned long long>(threads));
   std::printf("%llu inputs alone, then %llu threads of %llu at once\n",

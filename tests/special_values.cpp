@@ -2,6 +2,7 @@
 // cargf called from C as <complex.h> declares it (support/bit_calls.c): the special cases
 // of the complex argument and a grid of special and boundary values, each bit for bit
 // against the platform's atan2f, and proof that every call reached this library's cargf.
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -73,11 +74,13 @@ void check_edge_cases() {
   for (const edge_case &c : edge_cases) {
     const std::uint32_t got = cargf_counted(c.re, c.im);
     const std::uint32_t reference = atan2f_of_bits(c.im, c.re);
-    check(got == reference, "%s: cargf gave 0x%08x, atan2f 0x%08x", c.name, got, reference);
+    check(got == reference, "%s: cargf gave 0x%08" PRIx32 ", atan2f 0x%08" PRIx32, c.name, got,
+          reference);
     if (c.want)
-      check(got == *c.want, "%s: cargf gave 0x%08x, want 0x%08x", c.name, got, *c.want);
+      check(got == *c.want, "%s: cargf gave 0x%08" PRIx32 ", want 0x%08" PRIx32, c.name, got,
+            *c.want);
     else
-      check(is_nan_bits(got), "%s: cargf gave 0x%08x, not a NaN", c.name, got);
+      check(is_nan_bits(got), "%s: cargf gave 0x%08" PRIx32 ", not a NaN", c.name, got);
   }
 }
 
@@ -86,8 +89,10 @@ void check_grid() {
     for (std::uint32_t im : special_value_grid) {
       const std::uint32_t got = cargf_counted(re, im);
       const std::uint32_t reference = atan2f_of_bits(im, re);
-      check(got == reference, "z = 0x%08x + 0x%08x i: cargf gave 0x%08x, atan2f 0x%08x", re, im,
-            got, reference);
+      check(got == reference,
+            "z = 0x%08" PRIx32 " + 0x%08" PRIx32 " i: cargf gave 0x%08" PRIx32
+            ", atan2f 0x%08" PRIx32,
+            re, im, got, reference);
     }
 }
 
@@ -102,7 +107,8 @@ void check_calls_reached_the_linker() {
 int main() {
   require_own_cargf(linked_cargf_address());
   if (plus_pi_2_of_1_inf != plus_pi_2)
-    std::printf("note: 1+inf i: expecting 0x%08x, as musl's atan2f gives, not 0x%08x\n",
+    std::printf("note: 1+inf i: expecting 0x%08" PRIx32 ", as musl's atan2f gives, not 0x%08" PRIx32
+                "\n",
                 plus_pi_2_of_1_inf, plus_pi_2);
   check_edge_cases();
   check_grid();

@@ -4,6 +4,7 @@
 // order each is called. The calls are made from C (support/bit_calls.c).
 #include "stand_ins.hpp"
 
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cstdint>
 #include <cstdio>
 
@@ -70,10 +71,11 @@ void check_parts_reach_atan2f() {
     check(stand_in_atan2f_calls == 1, "%s: atan2f called %llu times", c.name,
           static_cast<unsigned long long>(stand_in_atan2f_calls));
     check(stand_in_atan2f_y_bits == c.im,
-          "%s: first argument 0x%08x, want the imaginary part 0x%08x", c.name,
+          "%s: first argument 0x%08" PRIx32 ", want the imaginary part 0x%08" PRIx32, c.name,
           stand_in_atan2f_y_bits, c.im);
-    check(stand_in_atan2f_x_bits == c.re, "%s: second argument 0x%08x, want the real part 0x%08x",
-          c.name, stand_in_atan2f_x_bits, c.re);
+    check(stand_in_atan2f_x_bits == c.re,
+          "%s: second argument 0x%08" PRIx32 ", want the real part 0x%08" PRIx32, c.name,
+          stand_in_atan2f_x_bits, c.re);
   }
 }
 
@@ -90,7 +92,8 @@ void check_answers_come_back_untouched() {
     stand_ins_reset();
     stand_in_atan2f_answer_bits = c.bits;
     const std::uint32_t got = cargf_of_bits(0x3f800000, 0x3f800000);
-    check(got == want, "answer %s: cargf returned 0x%08x, want 0x%08x", c.name, got, want);
+    check(got == want, "answer %s: cargf returned 0x%08" PRIx32 ", want 0x%08" PRIx32, c.name, got,
+          want);
   }
 }
 
@@ -114,7 +117,8 @@ void check_hook_runs_first() {
         static_cast<unsigned long long>(stand_in_hook_tick),
         static_cast<unsigned long long>(stand_in_atan2f_tick));
   check(stand_in_atan2f_y_bits == 0x40000000 && stand_in_atan2f_x_bits == 0x3f800000,
-        "after the hook atan2f got (0x%08x, 0x%08x), want (0x40000000, 0x3f800000)",
+        "after the hook atan2f got (0x%08" PRIx32 ", 0x%08" PRIx32
+        "), want (0x40000000, 0x3f800000)",
         stand_in_atan2f_y_bits, stand_in_atan2f_x_bits);
 }
 

@@ -5,6 +5,7 @@
 // mode that the platform really honours.
 #include <cerrno>
 #include <cfenv>
+#include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cmath>
 #include <csetjmp>
 #include <csignal>
@@ -16,6 +17,18 @@
 #include "bits.hpp"
 #include "check.hpp"
 #include "own_cargf.hpp"
+
+// picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
+// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there
+// every row expects no flag, and the test says so; bits and errno are compared as everywhere.
+#if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
+constexpr bool fenv_names_flags = false;
+#define FE_INEXACT 0
+#define FE_INVALID 0
+#define FE_UNDERFLOW 0
+#else
+constexpr bool fenv_names_flags = true;
+#endif
 
 namespace {
 
@@ -81,9 +94,9 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
-#ifdef _WIN32
-// The Windows C runtime has no sigaction and no sigsetjmp, and no signal mask to restore: its
-// signal() and longjmp() do the same there.
+#if defined(_WIN32) || defined(__PICOLIBC__)
+// The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
+// restore: their signal() and longjmp() do the same there.
 std::jmp_buf illegal_instruction;
 extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
 
@@ -234,8 +247,9 @@ void check_parity(const rounding_mode &m, int flags_kept) {
       const char *from = dirty ? "flags and errno set" : "clean start";
       const status want = after([&] { return atan2f_of_bits(c.im, c.re); }, dirty);
       const status got = after([&] { return cargf_of_bits(c.re, c.im); }, dirty);
-      check(got.result == want.result, "%s, rounding %s, %s: cargf gave 0x%08x, atan2f 0x%08x",
-            c.name, m.name, from, got.result, want.result);
+      check(got.result == want.result,
+            "%s, rounding %s, %s: cargf gave 0x%08" PRIx32 ", atan2f 0x%08" PRIx32, c.name, m.name,
+            from, got.result, want.result);
       check(got.flags == want.flags, "%s, rounding %s, %s: cargf left flags 0x%x, atan2f 0x%x",
             c.name, m.name, from, got.flags, want.flags);
       check(got.error == want.error, "%s, rounding %s, %s: cargf left errno %d, atan2f %d", c.name,
@@ -268,7 +282,11 @@ int main() {
     std::printf(
         "note: the math library reports errors by flags alone (math_errhandling): no row "
         "expects errno written, and cargf must leave it as atan2f does\n");
-  if (!flags_can_be_set())
+  if (!fenv_names_flags)
+    std::printf(
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, soft "
+        "float): no row can show one raised; bits and errno are compared\n");
+  else if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "
         "emulator keeps none): flags are compared, but no row can show one raised or kept\n");
@@ -280,6 +298,24 @@ int main() {
     std::printf(
         "note: arithmetic raises no inexact here (Alpha without -mieee-with-inexact): flags are "
         "compared, but no row can show inexact raised\n");
+  // picolibc's <fenv.h> on a RISC-V processor without its F extension answers every
+  // fegetround and fesetround with an error (-ENOTSUP): no mode can be read or set, and
+  // arithmetic rounds to nearest. The parity is checked as the program runs, once arithmetic
+  // shows that it rounds to nearest. (Where fegetround stops with an illegal instruction, it
+  // is not called.)
+  if (whole_fenv_runs && std::fegetround() < 0) {
+    std::printf(
+        "note: fegetround answers %d here (no rounding mode can be read or set): "
+        "checked as arithmetic rounds, to nearest\n",
+        std::fegetround());
+    const rounding_mode &nearest = rounding_modes[0];
+    check(divided(1.0f) == nearest.third && divided(-1.0f) == nearest.minus_third,
+          "with no rounding mode to set, arithmetic does not round to nearest");
+    check_parity(nearest, flags_kept);
+    return check_summary();
+  }
+  if (sizeof rounding_modes == sizeof rounding_modes[0])
+    std::printf("note: <fenv.h> here names no rounding mode but to nearest: only it is checked\n");
   for (const rounding_mode &m : rounding_modes) {
     fenv_guard guard;  // every mode starts from, and leaves, the program's own environment
     if (!honoured(m)) {

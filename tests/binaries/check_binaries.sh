@@ -10,7 +10,10 @@
 #
 # usage: check_binaries.sh --shared=LIBCARGF_SO --static=LIBCARGF_A --profiling=LIBCARGF_P_A
 #          --cc=C_COMPILER --example=EXAMPLE_C --scratch=SCRATCH_DIR
-#   (LIBCARGF_P_A is "-" where the build has no profiling archive)
+#   (LIBCARGF_SO is "-" where the target has no shared library, LIBCARGF_P_A where the build
+#   has no profiling archive; C_COMPILER is the command as one word, with its flags where the
+#   target needs them: bare metal, whose programs are then linked whole, with no dynamic
+#   section, and run through RUN, which proves their cargf from their link maps first)
 # environment: FACTS (the target's, as a shell file; where its fact_NOT_RUN says why no program
 # of the target's can run here, the example is linked and checked, not run), NM, READELF (the
 # target's), RUN (how to run a target program here, or empty)
@@ -19,11 +22,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 arguments shared static profiling cc example scratch -- "$@"
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
+read -r -a cc <<<"$cc"
 # The symbols that the compiler or the linker adds (HELPERS_DEFINED, HELPERS_NEEDED), the
 # hook, the RELRO, protection, NEEDED entries and data of the -pg code expected, whether
 # functions are named by descriptors: the target's facts.
 source "${FACTS:?}"
-archives=("$static") libraries=("$shared" "$static")
+archives=("$static") libraries=("$static")
+if [[ $shared != - ]]; then
+  libraries=("$shared" "$static")
+else
+  echo "note: no shared library here: ${fact_NO_SHARED_LIBRARY[*]}"
+fi
 if [[ $profiling != - ]]; then
   archives+=("$profiling") libraries+=("$profiling")
 else
@@ -49,12 +58,14 @@ needed_symbols() {
   without "$(sed 's/@.*//' <<<"$listing")" "${fact_HELPERS_NEEDED[@]}"
 }
 
-capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$shared"
-# CARGF_1.0 is the version definition's own symbol.
-expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
+if [[ $shared != - ]]; then
+  capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$shared"
+  # CARGF_1.0 is the version definition's own symbol.
+  expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
+  expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
+fi
 expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
 [[ $profiling == - ]] || expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
-expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
 [[ $profiling == - ]] || expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
   "$(words "$(sort <<<"atan2f
@@ -63,7 +74,7 @@ ${fact_HOOK[*]}")")"
 # Where a function's symbol names its descriptor (FUNCTION_DESCRIPTORS: ELFv1), cargf must be
 # one in .opd, in every table, and .opd hold that one descriptor (three doublewords) alone.
 if [[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]]; then
-  for library in "$shared" "$static" "$profiling"; do
+  for library in "${libraries[@]}"; do
     capture sections "$READELF" -SW "$library"
     read -r opd_index opd_size < <(sed 's/^ *\[ *\([0-9]*\)\] */\1 /' <<<"$sections" |
       awk '$2 == ".opd" { print $1, $6 }') || true
@@ -103,22 +114,26 @@ for library in "${libraries[@]}"; do
   expect "$(basename "$library"): non-empty data sections" "$(words "$(sort <<<"$data")")" "$allowed_data"
 done
 
-capture dynamic "$READELF" -dW "$shared"
-capture headers "$READELF" -lW "$shared"
-expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
-# atan2f is all the library needs, and what gives it is all it names (NEEDED): libm, but for
-# musl, whose libm is empty.
-expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "${fact_NEEDED[*]}"
-expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
-expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
-expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
-relro_segments=1
-[[ ${fact_RELRO[*]} == no ]] && relro_segments=0
-expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
-# No segment both writable and executable, but the one that holds the PLT where the target's
-# dynamic loader writes it (WRITABLE_CODE).
-expect "shared library: writable and executable segments" \
-  "$(awk '$1 == "LOAD" && $7 == "RWE"' <<<"$headers" | wc -l)" "${fact_WRITABLE_CODE[*]}"
+# The shared library itself: its name, what it needs, its hardening.
+shared_library_checks() {
+  capture dynamic "$READELF" -dW "$shared"
+  capture headers "$READELF" -lW "$shared"
+  expect "shared library: SONAME" "$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")" "libcargf.so.1"
+  # atan2f is all the library needs, and what gives it is all it names (NEEDED): libm, but for
+  # musl, whose libm is empty.
+  expect "shared library: NEEDED" "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")")" "${fact_NEEDED[*]}"
+  expect "shared library: binds now" "$(lines_matching '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' "$dynamic" | wc -l)" "2"
+  expect "shared library: text relocations" "$(lines_matching 'TEXTREL' "$dynamic")" ""
+  expect "shared library: stack flags" "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$headers")" "RW"
+  relro_segments=1
+  [[ ${fact_RELRO[*]} == no ]] && relro_segments=0
+  expect "shared library: RELRO segments" "$(lines_matching 'GNU_RELRO' "$headers" | wc -l)" "$relro_segments"
+  # No segment both writable and executable, but the one that holds the PLT where the target's
+  # dynamic loader writes it (WRITABLE_CODE).
+  expect "shared library: writable and executable segments" \
+    "$(awk '$1 == "LOAD" && $7 == "RWE"' <<<"$headers" | wc -l)" "${fact_WRITABLE_CODE[*]}"
+}
+[[ $shared == - ]] || shared_library_checks
 
 # Control-flow protection: the property notes that a hardened program needs of every object.
 protection=${fact_PROTECTION[*]}
@@ -137,7 +152,18 @@ cargf_kind=T
 [[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D
 for archive in "${archives[@]}"; do
   program=$scratch/$(basename "$archive" .a)_example
-  if "$cc" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
+  # Where no C library gives the profiler hook (NO_PROFILER_RUNTIME), the firmware does: the
+  # profiling archive alone leaves exactly the hook undefined.
+  if [[ $archive == "$profiling" && -n ${fact_NO_PROFILER_RUNTIME[*]} ]]; then
+    link_errors=$("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm 2>&1) &&
+      fail "$(basename "$archive"): the example links with -lm alone, though no C library here gives ${fact_HOOK[*]}"
+    undefined=$(sed -n 's/.*undefined reference to .\(.*\).$/\1/p' <<<"$link_errors" | sort -u)
+    expect "$(basename "$archive"): linked with -lm alone, the example lacks only the hook" \
+      "$(words "$undefined")" "${fact_HOOK[*]}"
+    echo "note: $(basename "$archive"): ${fact_NO_PROFILER_RUNTIME[*]}"
+    continue
+  fi
+  if "${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
     # The program holds this cargf, from the archive, before it may run: its code (T), or
     # where functions are named by descriptors, its descriptor in .opd (D).
     capture program_symbols "$NM" "$program"
@@ -149,11 +175,21 @@ for archive in "${archives[@]}"; do
       status=0
       "${run[@]}" "$program" >"$program.out" || status=$?
       expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+      # Linked whole with its own C library, as on bare metal: what it prints, too.
+      [[ $shared != - ]] || expect "$(basename "$archive"): example prints what the example shows" \
+        "$(tr -d '\r' <"$program.out")" "$(cat "${example%.c}.expected")"
     fi
-    capture program_dynamic "$READELF" -dW "$program"
-    expect "$(basename "$archive"): example needs" \
-      "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" \
-      "$(words "$(printf '%s\n' "${fact_PROGRAM_NEEDED[@]}" | sort)")"
+    if [[ $shared == - ]]; then
+      # Linked whole: no dynamic section, nothing for a loader to do.
+      capture program_headers "$READELF" -lW "$program"
+      expect "$(basename "$archive"): example's dynamic and interpreter segments" \
+        "$(lines_matching '^ *(DYNAMIC|INTERP) ' "$program_headers")" ""
+    else
+      capture program_dynamic "$READELF" -dW "$program"
+      expect "$(basename "$archive"): example needs" \
+        "$(words "$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$program_dynamic" | sort)")" \
+        "$(words "$(printf '%s\n' "${fact_PROGRAM_NEEDED[@]}" | sort)")"
+    fi
   else
     expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
   fi
@@ -163,7 +199,7 @@ done
 # its own: the example so, whose link map must name this archive's definition, and only it.
 if [[ ${fact_C_LIBRARY[*]} == musl ]]; then
   program=$scratch/cargf_example_fully_static
-  trace=$("$cc" -static -fno-builtin-cargf -o "$program" "$example" "$static" -lm -Wl,--trace-symbol=cargf 2>&1) ||
+  trace=$("${cc[@]}" -static -fno-builtin-cargf -o "$program" "$example" "$static" -lm -Wl,--trace-symbol=cargf 2>&1) ||
     fail "the example does not link statically with $(basename "$static"): $trace"
   expect "fully static example: cargf defined by" \
     "$(sed -n 's/^.*ld: \(.*\): definition of cargf$/\1/p' <<<"$trace")" "$static(s_cargf.cpp.o)"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Stand-in atan2f: records the bits of both arguments and the clock, answers preset bits.
-// It also holds the stand-in profiler hook's counters.
 #include <cstdint>
 
 #include "bits.hpp"
@@ -8,14 +7,11 @@
 #include "x87_words.h"
 
 extern "C" {
-std::uint32_t stand_in_clock;
 std::uint32_t stand_in_atan2f_calls;
 std::uint32_t stand_in_atan2f_tick;
 std::uint32_t stand_in_atan2f_y_bits;
 std::uint32_t stand_in_atan2f_x_bits;
 std::uint32_t stand_in_atan2f_answer_bits;
-std::uint32_t stand_in_hook_calls;
-std::uint32_t stand_in_hook_tick;
 }
 
 namespace {
