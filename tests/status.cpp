@@ -7,8 +7,10 @@
 #include <cfenv>
 #include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cmath>
+#if !defined(__wasm__)  // WebAssembly has neither (fenv_functions_run, below)
 #include <csetjmp>
 #include <csignal>
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -94,7 +96,11 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
-#if defined(_WIN32) || defined(__PICOLIBC__)
+#if defined(__wasm__)
+// WebAssembly has no signals and no setjmp, and no instruction that a processor may lack at
+// run time: a runtime refuses a module that it cannot run before it starts it.
+bool fenv_functions_run() { return true; }
+#elif defined(_WIN32) || defined(__PICOLIBC__)
 // The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
 // restore: their signal() and longjmp() do the same there.
 std::jmp_buf illegal_instruction;
