@@ -62,7 +62,7 @@ mkdir -p "$scratch"
 for archive in "${archives[@]}"; do
   name=$(basename "$archive")
   program=$scratch/$(basename "$archive" .a)_example
-  link=("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm -Wl,--Map="$program.map")
+  link=("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm "-Wl,--Map=$program.map")
   if [[ $archive == "$profiling" && -n ${fact_NO_PROFILER_RUNTIME[*]} ]]; then
     link_errors=$("${link[@]}" 2>&1) &&
       fail "$name: the example links with -lm alone, though no C library here gives ${fact_HOOK[*]}"
