@@ -52,6 +52,13 @@ foreach(language C CXX)
   set(CMAKE_${language}_LINK_EXECUTABLE "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -O0 <OBJECTS> -o <TARGET> -Wl,--Map=<TARGET>.map <LINK_LIBRARIES>")
 endforeach()
 
+# wasm-ld 14 links a WASI program at the one layout it has, with or without -pie or -no-pie,
+# which clang only warns of: CMake's check of them (check_pie_supported) is answered here.
+foreach(language C CXX)
+  set(CMAKE_${language}_LINK_PIE_SUPPORTED NO CACHE INTERNAL "PIE (${language})")
+  set(CMAKE_${language}_LINK_NO_PIE_SUPPORTED NO CACHE INTERNAL "NO_PIE (${language})")
+endforeach()
+
 set(CMAKE_FIND_ROOT_PATH /usr/lib/${cargf_fact_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
