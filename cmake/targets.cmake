@@ -59,6 +59,10 @@ cargf_target_key(PACKAGE_TRIPLET value
   COMPUTED [=[string(REPLACE "_" "-" fact_PACKAGE_TRIPLET "${fact_TRIPLET}")]=]
   DOC "TRIPLET as Debian's package names write it, its underscores as hyphens"
   "(`gcc-x86-64-linux-gnux32`): computed")
+cargf_target_key(BINUTILS value
+  COMPUTED [=[set(fact_BINUTILS "${fact_TRIPLET}-TOOL")]=]
+  DOC "the names of its binutils, TOOL standing for `nm`, `objdump`, `readelf`, `ar` or `ranlib`:"
+  "`TRIPLET-TOOL` (computed), or LLVM's where GNU's read none of its objects (wasm32)")
 cargf_target_key(MULTIARCH value OWN DOC
   "its Debian multiarch directory, where its libraries install under `/usr` (none for Windows)")
 cargf_target_key(PROCESSOR value DOC "`CMAKE_SYSTEM_PROCESSOR` for it")
@@ -80,6 +84,9 @@ cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
   "the C library its programs link with; Debian packages are made only with Debian's, and where"
   "the C library defines a cargf of its own and its users link whole programs statically (musl),"
   "the binary check links the example so and reads the link map")
+cargf_target_key(LIBM value COMPUTED [=[set(fact_LIBM "${fact_C_LIBRARY}")]=] DOC
+  "whose math library gives its atan2f, for the tests' expectations: its C library's own"
+  "(computed), or musl's where the C library takes musl's (wasi-libc)")
 cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC
   "what CPack makes of the install tree: `none` where the install tree itself is the product,"
   "with no package step (bare metal)")
@@ -112,7 +119,8 @@ cargf_target_key(EMULATOR value DOC
   "the command that runs its programs here; none where they run natively")
 cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
   "the seconds after which a program under a system emulator (bare metal), which never returns"
-  "where its program does not reach its semihosted exit, is ended, failed")
+  "where its program does not reach its semihosted exit, or under a WebAssembly runtime, is"
+  "ended, failed")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -1082,6 +1090,47 @@ cargf_target(rv64imac  LIKE rv32imac
     [=[^auipc t1,]=]
   BUDGET 4  FIGURE 4
   RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
+
+# WebAssembly for WASI (wasm32-wasi) with Debian's clang 14, its C library wasi-libc, linked
+# whole by wasm-ld (lld 14) with compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
+# its programs run under Node.js's WASI (node:wasi), through tests/support/run_wasi.sh, which
+# first proves each program's cargf from its link map and symbol table (wasi-libc, musl's
+# libm, defines a cargf of its own) and ends a run that outlives EMULATOR_TIMEOUT. GNU
+# binutils read no wasm objects, and GNU ar gives them no symbol index: LLVM's tools, of clang's
+# version. clang makes wasm32 objects hidden by default: the library's code options make cargf
+# visible again (-fvisibility=default), as on every other target. WebAssembly has no status
+# flags and rounds to nearest alone (wasi-libc's <fenv.h> names no flag and no mode but
+# FE_TONEAREST): the status test says so and compares bits and errno. clang's -pg does nothing
+# there; its code generator's -pg (-Xclang -pg) calls __mcount first thing, as an ordinary
+# function, which no C library gives: a program that links the profiling archive supplies it.
+cargf_target(wasm32-wasi
+  SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
+  TRIPLET wasm32-wasi  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
+  DESCRIPTION "WebAssembly for WASI (wasi-libc), under Node.js"
+  DEBIAN_PACKAGES clang-14 lld-14 llvm-14 wasi-libc libclang-rt-14-dev-wasm32
+    libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs
+  C_LIBRARY wasi-libc  LIBM musl
+  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  NO_SHARED_LIBRARY "wasi-libc and wasm-ld 14 link a WASI program whole: there is no dynamic loader to load a shared library"
+  NO_THREADS "wasi-libc has no threads (no <pthread.h> for wasm32-wasi)"
+  # Node.js's WASI, which the runner hands the program (tests/support/run_wasi.mjs); the flag
+  # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
+  EMULATOR "node --experimental-wasi-unstable-preview1"  EMULATOR_TIMEOUT 120
+  ARRIVES "by reference: a pointer to the caller's copy of its 8 bytes"
+  HOOK __mcount
+  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
+  NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself"
+  # the pointer to the parts' copy, each part loaded from it, the call and the end
+  BUDGET 6  LAST [=[^end$]=]
+  TRANSFER [=[^call [0-9]+$]=]
+  ALLOWED
+    [=[^local\.get 0$]=]
+    [=[^f32\.load [04]$]=]
+    [=[^end$]=]
+  RELOCATION R_WASM_[A-Z0-9_]+
+  FIGURE "6 (no tail call)"
+  RUNS "the test programs (Node.js's WASI), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
 
 # ---------------------------------------------------------------- reading the table
 

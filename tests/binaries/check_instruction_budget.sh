@@ -62,7 +62,10 @@ for library in "$@"; do
     expect "$name: cargf's descriptor points at the code .cargf" "${header#* }" "<.cargf>:"
     listing=$(sed -n "/^0*$entry <[^>]*>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
   else
-    listing=$(sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
+    # cargf's lines, from its header to the blank line that ends them (LLVM's objdump leaves
+    # one between the header and the code, too).
+    listing=$(awk -v header="<${prefix}cargf>:" '$NF == header && !found { found = 1; next }
+      found && NF { started = 1; print; next } started { exit }' <<<"$disassembly")
   fi
   [[ -n $listing ]] || fail "$name: no cargf in the disassembly"
   echo "$name:"
