@@ -19,8 +19,9 @@
 #include "own_cargf.hpp"
 
 // picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
-// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there
-// every row expects no flag, and the test says so; bits and errno are compared as everywhere.
+// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest, and
+// neither does newlib's placeholder for Arm, even with the hardware: there every row expects
+// no flag, and the test says so; bits and errno are compared as everywhere.
 #if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
 constexpr bool fenv_names_flags = false;
 #define FE_INEXACT 0
@@ -28,6 +29,12 @@ constexpr bool fenv_names_flags = false;
 #define FE_UNDERFLOW 0
 #else
 constexpr bool fenv_names_flags = true;
+#endif
+// newlib's <fenv.h> on Arm is its placeholder, which names no rounding mode at all, not even to
+// nearest, and whose fegetround answers an error (-ENOTSUP): the test checks arithmetic as it
+// rounds, to nearest, under a name of its own for that mode.
+#ifndef FE_TONEAREST
+#define FE_TONEAREST 0
 #endif
 
 namespace {
@@ -94,9 +101,9 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
-#if defined(_WIN32) || defined(__PICOLIBC__)
-// The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
-// restore: their signal() and longjmp() do the same there.
+#if defined(_WIN32) || defined(__PICOLIBC__) || defined(__NEWLIB__)
+// The Windows C runtime, picolibc and newlib have no sigaction and no sigsetjmp, and no signal
+// mask to restore: their signal() and longjmp() do the same there.
 std::jmp_buf illegal_instruction;
 extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
 
@@ -284,8 +291,9 @@ int main() {
         "expects errno written, and cargf must leave it as atan2f does\n");
   if (!fenv_names_flags)
     std::printf(
-        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, soft "
-        "float): no row can show one raised; bits and errno are compared\n");
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0: soft "
+        "float, or the C library's placeholder <fenv.h>): no row can show one raised; bits and "
+        "errno are compared\n");
   else if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "
