@@ -978,12 +978,13 @@ cargf_target(cortex-m3
 # or linker script for a Cortex-M board (librdimon's start code takes its heap from
 # semihosting's SYS_HEAPINFO, which QEMU places outside the board's RAM, and faults before
 # main): the test programs take the tests' own (tests/cortex_m_start), with librdimon's
-# semihosted system calls. newlib's <fenv.h> on Arm is its placeholder: no flag, no rounding
-# mode named, and fegetround and fesetround answer -ENOTSUP: the status test says so and
-# compares bits and errno, rounding to nearest. newlib's -pg link asks for a libc_p that Debian
-# does not ship: the profiling archive is compiled with -pg, and its programs link without it,
-# with the stand-in hook. newlib defines a cargf of its own: every program's is proven from its
-# link map before it runs, as with picolibc.
+# semihosted system calls. newlib's <fenv.h> on Arm is its placeholder (no flag, no rounding
+# mode named; fegetround and fesetround answer -ENOTSUP): the status test says so and reads
+# and sets the flags and the rounding mode in the processor's FPSCR itself
+# (tests/support/fpscr_fenv.hpp). newlib's -pg link asks for a libc_p that Debian does not
+# ship: the profiling archive is compiled with -pg, and its programs link without it, with the
+# stand-in hook. newlib defines a cargf of its own: every program's is proven from its link map
+# before it runs, as with picolibc.
 cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
   C_LIBRARY newlib
   DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (newlib)"
@@ -991,10 +992,11 @@ cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
   NO_THREADS "newlib on bare metal has no threads"
   NO_PROFILER_RUNTIME "newlib gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
   NO_PROFILED_LINK "newlib's -pg link asks for libc_p, which Debian's newlib does not ship"
-  # newlib's atan2f reports no range error where its result underflows to zero.
-  UNDERFLOW_TO_ZERO_ERRNO 0
+  # newlib's atan2f reports no range error where its result underflows to zero, and raises
+  # inexact, not underflow, for the tiny quotient 2^-149 / 1.
+  UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there"
-  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); the status flags and rounding modes in FPSCR itself (newlib's <fenv.h> is a placeholder)")
 
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
 # board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
