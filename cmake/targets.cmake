@@ -996,7 +996,7 @@ cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
   # inexact, not underflow, for the tiny quotient 2^-149 / 1.
   UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there"
-  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); the status flags and rounding modes in FPSCR itself (newlib's <fenv.h> is a placeholder)")
+  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); the status flags and rounding modes in FPSCR itself (newlib's `<fenv.h>` is a placeholder)")
 
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
 # board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
