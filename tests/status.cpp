@@ -118,14 +118,17 @@ std::uint32_t divided(float numerator) {
 bool whole_fenv_runs = true;
 #if defined(_WIN32) || defined(__PICOLIBC__) || defined(__NEWLIB__)
 // The Windows C runtime, picolibc and newlib have no sigaction and no sigsetjmp, and no signal
-// mask to restore: their signal() and longjmp() do the same there.
+// mask to restore: their signal() and longjmp() do the same there. (No exception may leave a
+// signal handler: longjmp is the way back, as siglongjmp is elsewhere.)
 std::jmp_buf illegal_instruction;
-extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
+extern "C" void on_illegal_instruction(int) {
+  std::longjmp(illegal_instruction, 1);  // NOLINT(cert-err52-cpp)
+}
 
 bool fenv_functions_run() {
   void (*previous)(int) = std::signal(SIGILL, on_illegal_instruction);
   volatile bool ran = false;
-  if (setjmp(illegal_instruction) == 0) {
+  if (setjmp(illegal_instruction) == 0) {  // NOLINT(cert-err52-cpp)
     fenv::fenv_t env;
     fenv::fegetenv(&env);
     (void)fenv::fegetround();

@@ -14,7 +14,8 @@ void *_sbrk(std::ptrdiff_t increment) {
   static char *top = __heap_start;
   if (increment > __heap_end - top || increment < __heap_start - top) {
     errno = ENOMEM;
-    return reinterpret_cast<void *>(-1);
+    // (void *)-1 is how _sbrk fails, as malloc expects it.
+    return reinterpret_cast<void *>(-1);  // NOLINT(performance-no-int-to-ptr)
   }
   char *previous = top;
   top += increment;

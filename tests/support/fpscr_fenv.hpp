@@ -45,7 +45,9 @@ inline int feraiseexcept(int excepts) {
   write_fpscr(read_fpscr() | std::uint32_t(excepts & FE_ALL_EXCEPT));
   return 0;
 }
-inline int fetestexcept(int excepts) { return int(read_fpscr() & std::uint32_t(excepts & FE_ALL_EXCEPT)); }
+inline int fetestexcept(int excepts) {
+  return int(read_fpscr() & std::uint32_t(excepts & FE_ALL_EXCEPT));
+}
 inline int fegetexceptflag(fexcept_t *flags, int excepts) {
   *flags = read_fpscr() & std::uint32_t(excepts & FE_ALL_EXCEPT);
   return 0;
