@@ -242,8 +242,8 @@ cargf_target_key(NO_CLANG_CXX_HEADER reason DOC
   "why the C++ header test from clang++ does not apply there")
 cargf_target_key(CLANG_FLAGS list DOC "flags that clang needs to build programs as the target's GCC does")
 cargf_target_key(CLANG_WRONG_ABI value DOC
-  "why clang passes a float complex otherwise than the target's GCC, where it is known to: its"
-  "programs are built and linked, not run")
+  "why clang passes a float complex otherwise than the target's GCC, where it is known to: a"
+  "probe must find it so, and its programs are built and linked, not run")
 
 # ---------------------------------------------------------------- the documentation's tables
 
@@ -627,7 +627,8 @@ cargf_target(mipsel
 # library's `-fno-plt` calls. `cxx_header_clang` builds with `-msecure-plt` (`CLANG_FLAGS`), as
 # Debian's GCC does, finds the difference with a probe
 # (`tests/support/float_complex_abi_probe.c`), says so with the reason in `CLANG_WRONG_ABI`, and
-# links the test without running it; a difference where the table knows none fails. glibc's
+# links the test without running it; a difference where the table knows none fails, and so
+# does none where it knows one (the fact goes when clang mends it). glibc's
 # `fegetround` and `fesetenv` read the status register with `mffsl`, which older processors run
 # as `mffs` but qemu-ppc 7.2 rejects as an illegal instruction: the status test finds that at
 # run time (under a `SIGILL` handler), says so, knows each rounding mode by arithmetic alone and

@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: MIT
+#
+# The toolchain of a build of cargf (CARGF_BUILD_TOOLCHAIN_FILE, none for a native build), with
+# clang and clang++ in place of its compilers: for the target's triplet (CARGF_CLANG_TRIPLET),
+# with the GCC installation of the build's own C compiler (CARGF_GCC_INSTALLATION, a root that
+# holds it alone).
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_BUILD_TOOLCHAIN_FILE CARGF_CLANG_TRIPLET
+  CARGF_GCC_INSTALLATION)
+if(CARGF_BUILD_TOOLCHAIN_FILE)
+  include(${CARGF_BUILD_TOOLCHAIN_FILE})
+endif()
+set(CMAKE_C_COMPILER clang)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_C_COMPILER_TARGET ${CARGF_CLANG_TRIPLET})
+set(CMAKE_CXX_COMPILER_TARGET ${CARGF_CLANG_TRIPLET})
+set(CMAKE_C_COMPILER_EXTERNAL_TOOLCHAIN ${CARGF_GCC_INSTALLATION})
+set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${CARGF_GCC_INSTALLATION})
+
