@@ -96,7 +96,8 @@ cargf_target_key(CPU_FLAGS list DOC
   "into a prefix of their own)")
 cargf_target_key(MEMORY list DOC
   "the flash's address and size and the RAM's, in that order, of the board that EMULATOR"
-  "models, where picolibc's linker script lays its programs out (bare metal)")
+  "models, where the linker script lays its programs out (bare metal: picolibc's, or with"
+  "newlib, which has none, the tests' own, `tests/cortex_m_start/cortex_m.ld`)")
 cargf_target_key(NO_SHARED_LIBRARY reason DOC
   "why there is no shared library: configure leaves it out and says why, and the archives are"
   "the product; the tests and checks of the shared library are left out with it")
@@ -164,6 +165,10 @@ cargf_target_key(NO_PROFILER_RUNTIME reason DOC
 cargf_target_key(HOOK_STAND_IN value DEFAULT stand_in_hook.cpp DOC
   "the stand-in hook, in `tests/stand_ins`: assembly where the instrumentation calls the hook"
   "before the function saves anything, C++ where the compiler calls it as an ordinary function")
+cargf_target_key(NO_PROFILED_LINK reason DOC
+  "why a program that takes the profiling archive is linked without -pg there, where the C"
+  "library's -pg link asks for a library that it does not have: the CMake package and"
+  "`cargf_p.pc` then give -pg to no link, and the firmware supplies the hook")
 cargf_target_key(PROFILING_FLAGS list DOC
   "compile flags that the profiling archive needs there besides -pg")
 cargf_target_key(PROFILING_DATA list DOC
@@ -976,6 +981,31 @@ cargf_target(cortex-m3
     [=[^mov r[0-9]+, r[0-9]+$]=]
   FIGURE 4
   RUNS "the same (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+
+# The same processor with newlib (libnewlib-arm-none-eabi 3.3, the compiler's own default C
+# library) and its C++ library, under the same board. newlib has no start code, vector table
+# or linker script for a Cortex-M board (librdimon's start code takes its heap from
+# semihosting's SYS_HEAPINFO, which QEMU places outside the board's RAM, and faults before
+# main): the test programs take the tests' own (tests/cortex_m_start), with librdimon's
+# semihosted system calls. newlib's <fenv.h> on Arm is its placeholder (no flag, no rounding
+# mode named; fegetround and fesetround answer -ENOTSUP): the status test says so and reads
+# and sets the flags and the rounding mode in the processor's FPSCR itself
+# (tests/support/fpscr_fenv.hpp). newlib's -pg link asks for a libc_p that Debian does not
+# ship: the profiling archive is compiled with -pg, and its programs link without it, with the
+# stand-in hook. newlib defines a cargf of its own: every program's is proven from its link map
+# before it runs, as with picolibc.
+cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
+  C_LIBRARY newlib
+  DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (newlib)"
+  DEBIAN_PACKAGES gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-system-arm
+  NO_THREADS "newlib on bare metal has no threads"
+  NO_PROFILER_RUNTIME "newlib gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
+  NO_PROFILED_LINK "newlib's -pg link asks for libc_p, which Debian's newlib does not ship"
+  # newlib's atan2f reports no range error where its result underflows to zero, and raises
+  # inexact, not underflow, for the tiny quotient 2^-149 / 1.
+  UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
+  NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there"
+  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); the status flags and rounding modes in FPSCR itself (newlib's `<fenv.h>` is a placeholder)")
 
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
 # board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC

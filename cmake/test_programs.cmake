@@ -45,6 +45,15 @@ else()
   set(cargf_own_cargf_libraries ${CMAKE_DL_LIBS})
 endif()
 
+# Where the C library has no start code for the board (newlib on a Cortex-M), every program
+# is built with the tests' own (the toolchain file's CARGF_TOOLCHAIN_START_SOURCES), compiled
+# once.
+if(CARGF_TOOLCHAIN_START_SOURCES AND NOT TARGET cargf_test_start)
+  enable_language(ASM)
+  add_library(cargf_test_start OBJECT ${CARGF_TOOLCHAIN_START_SOURCES})
+  target_compile_options(cargf_test_start PRIVATE -Wall -Wextra)
+endif()
+
 function(cargf_add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "MEASURED" "LIBRARY" "")
   set(support ${PROJECT_SOURCE_DIR}/tests/support)
@@ -66,6 +75,9 @@ function(cargf_add_test_program name)
   # A program linked whole, with no loader to relocate it (bare metal), is linked where it runs.
   if(cargf_fact_NO_SHARED_LIBRARY)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  endif()
+  if(TARGET cargf_test_start)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:cargf_test_start>)
   endif()
   # The library's own targets carry the consumer flags, as they do for its users.
   target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${cargf_own_cargf_libraries})

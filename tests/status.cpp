@@ -20,15 +20,30 @@
 #include "check.hpp"
 #include "own_cargf.hpp"
 
+// Where the processor has the hardware (Arm's FPSCR) but <fenv.h> names no flag (newlib's
+// placeholder for Arm), the status register itself, under <fenv.h>'s names; elsewhere <fenv.h>.
+#if defined(__ARM_FP) && !defined(FE_INEXACT)
+#include "fpscr_fenv.hpp"
+namespace fenv = fpscr_fenv;
+constexpr bool fenv_is_fpscr = true;
+#else
+namespace fenv {
+using std::feclearexcept, std::fegetenv, std::fegetexceptflag, std::fegetround, std::feraiseexcept,
+    std::fesetenv, std::fesetexceptflag, std::fesetround, std::fetestexcept;
+using std::fenv_t, std::fexcept_t;
+}  // namespace fenv
+constexpr bool fenv_is_fpscr = false;
+#endif
+
 // picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
 // metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest, and
-// so does wasi-libc's, since WebAssembly keeps no status flags and rounds to nearest alone:
-// there every row expects no flag, and the test says so; bits and errno are compared as
-// everywhere.
+// so does wasi-libc's, since WebAssembly keeps no status flags and rounds to nearest alone,
+// and newlib's placeholder elsewhere than on Arm's hardware: there every row expects no flag,
+// and the test says so; bits and errno are compared as everywhere.
 #if defined(__wasm__)
 constexpr const char *why_no_flags = "WebAssembly keeps no status flags";
 #else
-constexpr const char *why_no_flags = "soft float";
+constexpr const char *why_no_flags = "soft float, or the C library's placeholder <fenv.h>";
 #endif
 #if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
 constexpr bool fenv_names_flags = false;
@@ -37,6 +52,12 @@ constexpr bool fenv_names_flags = false;
 #define FE_UNDERFLOW 0
 #else
 constexpr bool fenv_names_flags = true;
+#endif
+// newlib's placeholder <fenv.h> names no rounding mode at all, not even to nearest, and its
+// fegetround answers an error (-ENOTSUP): where nothing else reaches the mode, the test checks
+// arithmetic as it rounds, to nearest, under a name of its own for that mode.
+#ifndef FE_TONEAREST
+#define FE_TONEAREST 0
 #endif
 
 namespace {
@@ -107,20 +128,23 @@ bool whole_fenv_runs = true;
 // WebAssembly has no signals and no setjmp, and no instruction that a processor may lack at
 // run time: a runtime refuses a module that it cannot run before it starts it.
 bool fenv_functions_run() { return true; }
-#elif defined(_WIN32) || defined(__PICOLIBC__)
-// The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
-// restore: their signal() and longjmp() do the same there.
+#elif defined(_WIN32) || defined(__PICOLIBC__) || defined(__NEWLIB__)
+// The Windows C runtime, picolibc and newlib have no sigaction and no sigsetjmp, and no signal
+// mask to restore: their signal() and longjmp() do the same there. (No exception may leave a
+// signal handler: longjmp is the way back, as siglongjmp is elsewhere.)
 std::jmp_buf illegal_instruction;
-extern "C" void on_illegal_instruction(int) { std::longjmp(illegal_instruction, 1); }
+extern "C" void on_illegal_instruction(int) {
+  std::longjmp(illegal_instruction, 1);  // NOLINT(cert-err52-cpp)
+}
 
 bool fenv_functions_run() {
   void (*previous)(int) = std::signal(SIGILL, on_illegal_instruction);
   volatile bool ran = false;
-  if (setjmp(illegal_instruction) == 0) {
-    std::fenv_t env;
-    std::fegetenv(&env);
-    (void)std::fegetround();
-    std::fesetenv(&env);
+  if (setjmp(illegal_instruction) == 0) {  // NOLINT(cert-err52-cpp)
+    fenv::fenv_t env;
+    fenv::fegetenv(&env);
+    (void)fenv::fegetround();
+    fenv::fesetenv(&env);
     ran = true;
   }
   std::signal(SIGILL, previous);
@@ -138,10 +162,10 @@ bool fenv_functions_run() {
   sigaction(SIGILL, &handler, &previous);
   volatile bool ran = false;
   if (sigsetjmp(illegal_instruction, 1) == 0) {
-    std::fenv_t env;
-    std::fegetenv(&env);
-    (void)std::fegetround();
-    std::fesetenv(&env);
+    fenv::fenv_t env;
+    fenv::fegetenv(&env);
+    (void)fenv::fegetround();
+    fenv::fesetenv(&env);
     ran = true;
   }
   sigaction(SIGILL, &previous, nullptr);
@@ -162,33 +186,33 @@ class fenv_guard {
  public:
   fenv_guard() {
     if (whole_fenv_runs) {
-      std::fegetenv(&saved_);
+      fenv::fegetenv(&saved_);
     } else {  // the flags first: reading the mode raises inexact
-      std::fegetexceptflag(&flags_, FE_ALL_EXCEPT);
+      fenv::fegetexceptflag(&flags_, FE_ALL_EXCEPT);
       mode_ = mode_from_arithmetic();
     }
   }
   ~fenv_guard() {
     if (whole_fenv_runs) {
-      std::fesetenv(&saved_);
+      fenv::fesetenv(&saved_);
     } else {
-      std::fesetround(mode_);
-      std::fesetexceptflag(&flags_, FE_ALL_EXCEPT);
+      fenv::fesetround(mode_);
+      fenv::fesetexceptflag(&flags_, FE_ALL_EXCEPT);
     }
   }
   fenv_guard(const fenv_guard &) = delete;
   fenv_guard &operator=(const fenv_guard &) = delete;
 
  private:
-  std::fenv_t saved_{};
-  std::fexcept_t flags_{};
+  fenv::fenv_t saved_{};
+  fenv::fexcept_t flags_{};
   int mode_ = FE_TONEAREST;
 };
 
 // A mode counts as honoured only if arithmetic really rounds that way once it is set:
 // soft-float platforms accept every mode and go on rounding to nearest.
 bool honoured(const rounding_mode &m) {
-  if (std::fesetround(m.mode) != 0 || (whole_fenv_runs && std::fegetround() != m.mode))
+  if (fenv::fesetround(m.mode) != 0 || (whole_fenv_runs && fenv::fegetround() != m.mode))
     return false;
   return divided(1.0f) == m.third && divided(-1.0f) == m.minus_third;
 }
@@ -197,9 +221,9 @@ bool honoured(const rounding_mode &m) {
 // feraiseexcept sets.
 bool flags_can_be_set() {
   fenv_guard guard;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::feraiseexcept(FE_INEXACT);
-  return std::fetestexcept(FE_INEXACT) != 0;
+  fenv::feclearexcept(FE_ALL_EXCEPT);
+  fenv::feraiseexcept(FE_INEXACT);
+  return fenv::fetestexcept(FE_INEXACT) != 0;
 }
 
 // The flags that the platform's arithmetic can raise: soft-float arithmetic, and the math
@@ -208,16 +232,16 @@ bool flags_can_be_set() {
 // none, but the others all the same, as an invalid operation shows.
 int arithmetic_raises() {
   fenv_guard guard;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  fenv::feclearexcept(FE_ALL_EXCEPT);
   // Each result kept, so that the compiler cannot drop the operation whose result nothing
   // else reads.
   volatile std::uint32_t third = divided(1.0f);
   static_cast<void>(third);
-  const bool inexact = std::fetestexcept(FE_INEXACT) != 0;
+  const bool inexact = fenv::fetestexcept(FE_INEXACT) != 0;
   volatile float zero = 0.0f;
   volatile float nan = zero / zero;
   static_cast<void>(nan);
-  const bool invalid = std::fetestexcept(FE_INVALID) != 0;
+  const bool invalid = fenv::fetestexcept(FE_INVALID) != 0;
   if (inexact) return FE_ALL_EXCEPT;
   return invalid ? FE_ALL_EXCEPT & ~FE_INEXACT : 0;
 }
@@ -229,10 +253,10 @@ struct status {
 };
 
 void start(bool dirty) {
-  std::feclearexcept(FE_ALL_EXCEPT);
+  fenv::feclearexcept(FE_ALL_EXCEPT);
   errno = 0;
   if (dirty) {
-    std::feraiseexcept(FE_ALL_EXCEPT);
+    fenv::feraiseexcept(FE_ALL_EXCEPT);
     errno = EDOM;  // neither call writes EDOM, so it must survive both unless overwritten
   }
 }
@@ -242,7 +266,7 @@ template <typename Call>
 status after(Call call, bool dirty) {
   start(dirty);
   const std::uint32_t r = call();
-  return {r, std::fetestexcept(FE_ALL_EXCEPT), errno};
+  return {r, fenv::fetestexcept(FE_ALL_EXCEPT), errno};
 }
 
 // Whether the math library may report a range error in errno, as math_errhandling says
@@ -290,6 +314,10 @@ int main() {
         "note: fegetround or fesetenv stops here with an illegal instruction (qemu-ppc 7.2 "
         "rejects glibc's mffsl): each rounding mode is known by arithmetic alone, and the "
         "environment restored with fesetround and fesetexceptflag\n");
+  if (fenv_is_fpscr)
+    std::printf(
+        "note: <fenv.h> here is the C library's placeholder (no flag, no mode): the flags and "
+        "the rounding mode are read and set in the processor's FPSCR itself\n");
   const int flags_kept = arithmetic_raises();
   if (!math_writes_errno)
     std::printf(
@@ -297,7 +325,7 @@ int main() {
         "expects errno written, and cargf must leave it as atan2f does\n");
   if (!fenv_names_flags)
     std::printf(
-        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, %s): "
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0: %s): "
         "no row can show one raised; bits and errno are compared\n",
         why_no_flags);
   else if (!flags_can_be_set())
@@ -317,11 +345,11 @@ int main() {
   // arithmetic rounds to nearest. The parity is checked as the program runs, once arithmetic
   // shows that it rounds to nearest. (Where fegetround stops with an illegal instruction, it
   // is not called.)
-  if (whole_fenv_runs && std::fegetround() < 0) {
+  if (whole_fenv_runs && fenv::fegetround() < 0) {
     std::printf(
         "note: fegetround answers %d here (no rounding mode can be read or set): "
         "checked as arithmetic rounds, to nearest\n",
-        std::fegetround());
+        fenv::fegetround());
     const rounding_mode &nearest = rounding_modes[0];
     check(divided(1.0f) == nearest.third && divided(-1.0f) == nearest.minus_third,
           "with no rounding mode to set, arithmetic does not round to nearest");
