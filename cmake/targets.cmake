@@ -1174,6 +1174,31 @@ function(cargf_target_facts name)
   endforeach()
 endfunction()
 
+# cargf_toolchain_root(ROOT): a cross build's headers, libraries and CMake packages found
+# under ROOT alone (the target's C library), its programs (the host's tools) outside it.
+macro(cargf_toolchain_root root)
+  set(CMAKE_FIND_ROOT_PATH ${root})
+  set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+  set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+endmacro()
+
+# cargf_toolchain_emulator(OUT PACKAGE...): the target's EMULATOR as a command, a list, in OUT
+# (empty where the target's programs run natively), once its program is found; else the
+# toolchain file stops, naming the PACKAGEs that give it.
+function(cargf_toolchain_emulator out)
+  separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
+  if(emulator)
+    list(GET emulator 0 program)
+    find_program(cargf_emulator_program ${program})
+    if(NOT cargf_emulator_program)
+      cargf_toolchain_missing(${program} ${ARGN})
+    endif()
+  endif()
+  set(${out} ${emulator} PARENT_SCOPE)
+endfunction()
+
 # cargf_toolchain_missing(WHAT PACKAGE...): a toolchain file stops, since WHAT is not installed,
 # naming the Debian PACKAGEs that give it on one line that a shell takes as it is. (CMakeLists.txt
 # reads the project's own toolchain file once before project(), so that this stops there,

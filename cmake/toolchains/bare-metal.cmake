@@ -85,21 +85,12 @@ if(cargf_fact_NO_CXX_LIBRARY)
   endforeach()
 endif()
 
-set(CMAKE_FIND_ROOT_PATH ${c_library_root})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+cargf_toolchain_root(${c_library_root})
 
 # The emulator, through the runner, which proves from the program's link map and symbol table
 # that its cargf is this library's, then runs it under a timeout: a board whose program never
 # reaches its semihosted exit would run for ever.
-separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
-list(GET emulator 0 emulator_program)
-find_program(cargf_emulator_program ${emulator_program})
-if(NOT cargf_emulator_program)
-  cargf_toolchain_missing(${emulator_program} ${cargf_fact_DEBIAN_PACKAGES})
-endif()
+cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
 find_program(cargf_target_nm ${cargf_fact_TRIPLET}-nm)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_semihosted.sh
   ${cargf_target_nm} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator})

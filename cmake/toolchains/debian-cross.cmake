@@ -29,11 +29,7 @@ set(CMAKE_C_COMPILER ${cargf_fact_TRIPLET}-gcc${compiler_suffix})
 set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++${compiler_suffix})
 
 # Debian installs each cross C library, with its headers, under /usr/TRIPLET.
-set(CMAKE_FIND_ROOT_PATH /usr/${cargf_fact_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+cargf_toolchain_root(/usr/${cargf_fact_TRIPLET})
 
 # Libraries install into the architecture's multiarch directory, as Debian lays them out;
 # GNUInstallDirs chooses it only in a native build.
@@ -42,13 +38,8 @@ set(CMAKE_INSTALL_LIBDIR lib/${cargf_fact_MULTIARCH} CACHE PATH "Object code lib
 # The emulator finds the target's dynamic loader and C library under the same root; where the
 # host's processor runs the target's programs itself (HOST_PROCESSORS) and the kernel lets it,
 # they run through their own loader instead (the table says why).
-separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
+cargf_toolchain_emulator(emulator qemu-user)
 if(emulator)
-  list(GET emulator 0 emulator_program)
-  find_program(cargf_emulator_program ${emulator_program})
-  if(NOT cargf_emulator_program)
-    cargf_toolchain_missing(${emulator_program} qemu-user)
-  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} -L /usr/${cargf_fact_TRIPLET})
 endif()
 if(cargf_fact_HOST_PROCESSORS AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "${cargf_fact_HOST_PROCESSORS}")

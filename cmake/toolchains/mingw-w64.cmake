@@ -52,20 +52,11 @@ else()
   message(FATAL_ERROR "cargf: ${CARGF_TARGET}: COMPILER is gcc or clang, not '${cargf_fact_COMPILER}'")
 endif()
 
-set(CMAKE_FIND_ROOT_PATH ${sysroot})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+cargf_toolchain_root(${sysroot})
 
 # Programs run under the table's emulator (wine), quietly, in a wine prefix of the build tree's
 # own (made once, when the tests are configured: its first start takes a while), never in the
 # user's ~/.wine.
-separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
-list(GET emulator 0 emulator_program)
-find_program(cargf_emulator_program ${emulator_program})
-if(NOT cargf_emulator_program)
-  cargf_toolchain_missing(${emulator_program} ${cargf_fact_DEBIAN_PACKAGES})
-endif()
+cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
 set(CARGF_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CARGF_WINE_PREFIX} WINEDEBUG=-all ${emulator})

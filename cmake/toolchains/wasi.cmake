@@ -59,21 +59,12 @@ foreach(language C CXX)
   set(CMAKE_${language}_LINK_NO_PIE_SUPPORTED NO CACHE INTERNAL "NO_PIE (${language})")
 endforeach()
 
-set(CMAKE_FIND_ROOT_PATH /usr/lib/${cargf_fact_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+cargf_toolchain_root(/usr/lib/${cargf_fact_TRIPLET})
 
 # The runtime, through the runner, which proves from the program's link map and symbol table
 # that its cargf is this library's, then runs it under Node.js's WASI (run_wasi.mjs) under a
 # timeout.
-separate_arguments(emulator UNIX_COMMAND "${cargf_fact_EMULATOR}")
-list(GET emulator 0 emulator_program)
-find_program(cargf_emulator_program ${emulator_program})
-if(NOT cargf_emulator_program)
-  cargf_toolchain_missing(${emulator_program} ${cargf_fact_DEBIAN_PACKAGES})
-endif()
+cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
 string(REPLACE "TOOL" "objdump" objdump_name "${cargf_fact_BINUTILS}")
 find_program(cargf_target_objdump ${objdump_name})
 set(cargf_support ${CMAKE_CURRENT_LIST_DIR}/../../tests/support)
