@@ -55,6 +55,11 @@ cargf_target_key(SYSTEM value DEFAULT Linux DOC
   "detection")
 cargf_target_key(TRIPLET value DOC
   "GNU triplet of its compiler and binutils (`TRIPLET-gcc`, `TRIPLET-objdump`)")
+cargf_target_key(BINUTILS value
+  COMPUTED [=[set(fact_BINUTILS ${fact_TRIPLET}-)]=]
+  DOC "what the names of the binutils that read its objects begin with (`nm`, `readelf`,"
+  "`objdump`, `gprof`): computed as `TRIPLET-`, LLVM's `llvm-` where GNU's read no such objects"
+  "(WebAssembly)")
 cargf_target_key(PACKAGE_TRIPLET value
   COMPUTED [=[string(REPLACE "_" "-" fact_PACKAGE_TRIPLET "${fact_TRIPLET}")]=]
   DOC "TRIPLET as Debian's package names write it, its underscores as hyphens"
@@ -112,7 +117,8 @@ cargf_target_key(EMULATOR value DOC
   "the command that runs its programs here; none where they run natively")
 cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
   "the seconds after which a program under a system emulator (bare metal), which never returns"
-  "where its program does not reach its semihosted exit, is ended, failed")
+  "where its program does not reach its semihosted exit, or under node (Emscripten), is ended,"
+  "failed")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -1081,6 +1087,42 @@ cargf_target(rv64imac  LIKE rv32imac
     [=[^auipc t1,]=]
   BUDGET 4  FIGURE 4
   RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
+
+# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library, musl's), its programs
+# run under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
+# file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
+# (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static
+# archive is the product. LLVM's binutils read wasm objects; emar (llvm-ar) gives the archive
+# its index, which GNU ar does not. Emscripten's C library defines a cargf of its own, and emcc's
+# wasm-opt inlines a small function into its callers at -O2 and above: the test programs are
+# linked at -O1, keeping the functions' names, and each link writes the linker's trace of cargf
+# beside the program (tests/support/link_tracing_cargf.sh), from which the runner, with the
+# module's name section, proves the program's cargf before node runs it
+# (tests/support/run_emscripten.sh). wasm has no floating-point status flags and rounds to
+# nearest alone: Emscripten's <fenv.h> names no flag (FE_ALL_EXCEPT is 0), and its fesetround
+# refuses every mode but to nearest. The status test says so, and checks the bits and errno.
+cargf_target(emscripten
+  SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
+  TRIPLET wasm32-unknown-emscripten  PROCESSOR wasm32  BINUTILS llvm-
+  DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
+  DEBIAN_PACKAGES emscripten nodejs llvm wabt
+  C_LIBRARY emscripten  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  NO_SHARED_LIBRARY "Emscripten's dynamic linking gives a side module's cargf no precedence: the main module links its C library's own cargf, which answers a program's calls"
+  # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
+  # and fetches the .wasm by its file path, which fails: without it, node reads the file.
+  EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
+  NO_THREADS "a program with threads (-pthread) must have every object built for shared memory, which the archive, as emcc builds by default, is not"
+  NO_PROFILER "emcc drops -pg for WebAssembly: there is no gprof, and no mcount"
+  ARRIVES "by reference: the address of an 8-byte copy, in the first parameter"
+  # z's parts loaded from the copy, the call, the end: wasm has no tail call by default
+  BUDGET 6  LAST [=[^end$]=]
+  TRANSFER [=[^call [0-9]+$]=]
+  ALLOWED
+    [=[^local\.get 0$]=]
+    [=[^f32\.load [04]$]=]
+    [=[^end$]=]
+  FIGURE "6 (no tail call)"
+  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, no profiler")
 
 # ---------------------------------------------------------------- reading the table
 

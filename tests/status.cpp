@@ -19,8 +19,9 @@
 #include "own_cargf.hpp"
 
 // picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
-// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there
-// every row expects no flag, and the test says so; bits and errno are compared as everywhere.
+// metal), and Emscripten's for WebAssembly, which has no status flags, name no exception flag
+// at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there every row expects no flag, and
+// the test says so; bits and errno are compared as everywhere.
 #if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
 constexpr bool fenv_names_flags = false;
 #define FE_INEXACT 0
@@ -284,8 +285,9 @@ int main() {
         "expects errno written, and cargf must leave it as atan2f does\n");
   if (!fenv_names_flags)
     std::printf(
-        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, soft "
-        "float): no row can show one raised; bits and errno are compared\n");
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0: soft "
+        "float, or no status flags at all, as in WebAssembly): no row can show one raised; bits "
+        "and errno are compared\n");
   else if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "

@@ -62,7 +62,9 @@ for library in "$@"; do
     expect "$name: cargf's descriptor points at the code .cargf" "${header#* }" "<.cargf>:"
     listing=$(sed -n "/^0*$entry <[^>]*>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
   else
-    listing=$(sed -n "/<${prefix}cargf>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
+    # Up to the blank line that ends it (LLVM's objdump puts one after a wasm function's name).
+    listing=$(awk -v header="<${prefix}cargf>:" '$0 ~ header "$" { on = 1; next }
+      on && /^$/ { if (lines) exit; next } on { print; lines++ }' <<<"$disassembly")
   fi
   [[ -n $listing ]] || fail "$name: no cargf in the disassembly"
   echo "$name:"
