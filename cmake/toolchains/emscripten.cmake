@@ -11,7 +11,9 @@
 # emcc links its programs with system libraries that it builds on first use into its cache
 # (em-config CACHE). Debian's package ships that cache already built, in
 # /usr/share/emscripten/cache, and frozen (FROZEN_CACHE in its configuration): a build, cold or
-# warm, builds and writes nothing there, and needs no cache of its own.
+# warm, builds and writes nothing there, and needs no cache of its own. It holds no system
+# libraries for ThinLTO, which CMake's link-time optimization asks of Clang: full LTO, whose
+# libraries it holds, in its place.
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
 cargf_toolchain_facts()
@@ -27,6 +29,7 @@ execute_process(COMMAND ${cargf_em_config} EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscr
 set(EMSCRIPTEN_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
 include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_SYSTEM_NAME ${cargf_fact_SYSTEM})
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/emscripten_full_lto.cmake)
 
 # Each program's link leaves the linker's trace of cargf beside it (PROGRAM.js.trace), which
 # says which file's cargf it took: emcc passes no link map on to wasm-ld.
