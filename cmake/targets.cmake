@@ -153,6 +153,10 @@ cargf_target_key(SYMBOL_PREFIX value DOC
 cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
   "why there is no profiling archive, where the C library has no profiler hook: configure leaves"
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
+cargf_target_key(PROFILER value DEFAULT -pg DOC
+  "the compiler's flag that instruments the profiling archive's code for the profiler hook: -pg,"
+  "or where the compiler drops -pg, its own instrumentation (Emscripten's"
+  "`-finstrument-function-entry-bare`); a program links with -pg only where it is -pg")
 cargf_target_key(HOOK value DOC
   "the profiler hook that its -pg instrumentation calls, as the assembler names it")
 cargf_target_key(NO_PROFILER_RUNTIME reason DOC
@@ -1112,7 +1116,10 @@ cargf_target(emscripten
   # and fetches the .wasm by its file path, which fails: without it, node reads the file.
   EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
   NO_THREADS "a program with threads (-pthread) must have every object built for shared memory, which the archive, as emcc builds by default, is not"
-  NO_PROFILER "emcc drops -pg for WebAssembly: there is no gprof, and no mcount"
+  # emcc drops -pg for WebAssembly, which has no gprof: Clang's bare entry instrumentation
+  # calls a hook with no arguments as cargf is entered, which the program supplies.
+  PROFILER -finstrument-function-entry-bare  HOOK __cyg_profile_func_enter_bare
+  NO_PROFILER_RUNTIME "no C library for WebAssembly gives the hook, and there is no gprof: the program supplies __cyg_profile_func_enter_bare"
   ARRIVES "by reference: the address of an 8-byte copy, in the first parameter"
   # z's parts loaded from the copy, the call, the end: wasm has no tail call by default
   BUDGET 6  LAST [=[^end$]=]
@@ -1122,7 +1129,7 @@ cargf_target(emscripten
     [=[^f32\.load [04]$]=]
     [=[^end$]=]
   FIGURE "6 (no tail call)"
-  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, no profiler")
+  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, no gprof")
 
 # ---------------------------------------------------------------- reading the table
 

@@ -4,8 +4,9 @@
 # the index that a link takes cargf by, defines cargf, visible, and no other global symbol,
 # needs only atan2f (and the profiler hook, in the profiling archive), holds wasm code alone
 # (no LLVM bitcode, which a program's link-time optimization would compile again) and no
-# data; and a C program links each with the C compiler and -lm alone, and runs, once the
-# runner has shown it to call this cargf, printing what the example shows.
+# data; and a C program links the static archive with the C compiler and -lm alone, and runs,
+# once the runner has shown it to call this cargf, printing what the example shows (the
+# profiling archive's program lacks only the profiler hook, which a program supplies).
 #
 # usage: check_binaries_wasm.sh --static=LIBCARGF_A --profiling=LIBCARGF_P_A --cc=C_COMPILER
 #          --example=EXAMPLE_C --scratch=SCRATCH_DIR
@@ -66,6 +67,17 @@ mkdir -p "$scratch"
 for archive in "${archives[@]}"; do
   name=$(basename "$archive")
   program=$scratch/$(basename "$archive" .a)_example.js
+  # No C library gives the profiler hook (NO_PROFILER_RUNTIME): the program does, and the
+  # profiling archive alone leaves exactly the hook undefined.
+  if [[ $archive == "$profiling" ]]; then
+    link_errors=$("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm 2>&1) &&
+      fail "$name: the example links with -lm alone, though no C library here gives ${fact_HOOK[*]}"
+    undefined=$(sed -n 's/.*undefined symbol: \([^ ]*\).*/\1/p' <<<"$link_errors" | sort -u)
+    expect "$name: linked with -lm alone, the example lacks only the hook" "$(words "$undefined")" \
+      "${fact_HOOK[*]}"
+    echo "note: $name: ${fact_NO_PROFILER_RUNTIME[*]}"
+    continue
+  fi
   if ! "${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
     expect "$name: example links with -lm alone" "no" "yes"
     continue

@@ -31,7 +31,8 @@ if [[ $count != 1 || ! $definitions =~ /libcargf(_p)?\.a\(s_cargf\.cpp\.o\)$ ]];
   exit 1
 fi
 # The module's functions by their names, and every call, as "call INDEX <NAME>".
-names=$("$wasm_objdump" -x -j name "$module")
+names=$("$wasm_objdump" -x -j name "$module" 2>&1) ||
+  { echo "FAIL: $program: its module has no name section (linked without --profiling-funcs); not run"; exit 1; }
 functions=$(sed -n 's/^ - func\[\([0-9]*\)\] <cargf>$/\1/p' <<<"$names")
 if [[ $(grep -c . <<<"$functions" || true) != 1 ]]; then
   echo "FAIL: $program: its module names cargf ${functions:+at }'${functions//$'\n'/ }', not once; not run"
