@@ -1111,11 +1111,11 @@ cargf_target(emscripten
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
   DEBIAN_PACKAGES emscripten nodejs llvm wabt
   C_LIBRARY emscripten  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
-  NO_SHARED_LIBRARY "Emscripten's dynamic linking gives a side module's cargf no precedence: the main module links its C library's own cargf, which answers a program's calls"
+  NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
   # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
   # and fetches the .wasm by its file path, which fails: without it, node reads the file.
   EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
-  NO_THREADS "a program with threads (-pthread) must have every object built for shared memory, which the archive, as emcc builds by default, is not"
+  NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
   # emcc drops -pg for WebAssembly, which has no gprof: Clang's bare entry instrumentation
   # calls a hook with no arguments as cargf is entered, which the program supplies.
   PROFILER -finstrument-function-entry-bare  HOOK __cyg_profile_func_enter_bare
