@@ -55,15 +55,14 @@ cargf_target_key(SYSTEM value DEFAULT Linux DOC
   "detection")
 cargf_target_key(TRIPLET value DOC
   "GNU triplet of its compiler and binutils (`TRIPLET-gcc`, `TRIPLET-objdump`)")
-cargf_target_key(BINUTILS value
-  COMPUTED [=[set(fact_BINUTILS ${fact_TRIPLET}-)]=]
-  DOC "what the names of the binutils that read its objects begin with (`nm`, `readelf`,"
-  "`objdump`, `gprof`): computed as `TRIPLET-`, LLVM's `llvm-` where GNU's read no such objects"
-  "(WebAssembly)")
 cargf_target_key(PACKAGE_TRIPLET value
   COMPUTED [=[string(REPLACE "_" "-" fact_PACKAGE_TRIPLET "${fact_TRIPLET}")]=]
   DOC "TRIPLET as Debian's package names write it, its underscores as hyphens"
   "(`gcc-x86-64-linux-gnux32`): computed")
+cargf_target_key(BINUTILS value
+  COMPUTED [=[set(fact_BINUTILS "${fact_TRIPLET}-TOOL")]=]
+  DOC "the names of its binutils, TOOL standing for `nm`, `objdump`, `readelf`, `ar` or `ranlib`:"
+  "`TRIPLET-TOOL` (computed), or LLVM's where GNU's read none of its objects (wasm32)")
 cargf_target_key(MULTIARCH value OWN DOC
   "its Debian multiarch directory, where its libraries install under `/usr` (none for Windows)")
 cargf_target_key(PROCESSOR value DOC "`CMAKE_SYSTEM_PROCESSOR` for it")
@@ -85,6 +84,9 @@ cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
   "the C library its programs link with; Debian packages are made only with Debian's, and where"
   "the C library defines a cargf of its own and its users link whole programs statically (musl),"
   "the binary check links the example so and reads the link map")
+cargf_target_key(LIBM value COMPUTED [=[set(fact_LIBM "${fact_C_LIBRARY}")]=] DOC
+  "whose math library gives its atan2f, for the tests' expectations: its C library's own"
+  "(computed), or musl's where the C library takes musl's (wasi-libc)")
 cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC
   "what CPack makes of the install tree: `none` where the install tree itself is the product,"
   "with no package step (bare metal)")
@@ -117,8 +119,8 @@ cargf_target_key(EMULATOR value DOC
   "the command that runs its programs here; none where they run natively")
 cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
   "the seconds after which a program under a system emulator (bare metal), which never returns"
-  "where its program does not reach its semihosted exit, or under node (Emscripten), is ended,"
-  "failed")
+  "where its program does not reach its semihosted exit, or under a WebAssembly runtime, is"
+  "ended, failed")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -153,10 +155,6 @@ cargf_target_key(SYMBOL_PREFIX value DOC
 cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
   "why there is no profiling archive, where the C library has no profiler hook: configure leaves"
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
-cargf_target_key(PROFILER value DEFAULT -pg DOC
-  "the compiler's flag that instruments the profiling archive's code for the profiler hook: -pg,"
-  "or where the compiler drops -pg, its own instrumentation (Emscripten's"
-  "`-finstrument-function-entry-bare`); a program links with -pg only where it is -pg")
 cargf_target_key(HOOK value DOC
   "the profiler hook that its -pg instrumentation calls, as the assembler names it")
 cargf_target_key(NO_PROFILER_RUNTIME reason DOC
@@ -1092,12 +1090,55 @@ cargf_target(rv64imac  LIKE rv32imac
   BUDGET 4  FIGURE 4
   RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
 
+# WebAssembly for WASI (wasm32-wasi) with Debian's clang 14, its C library wasi-libc, linked
+# whole by wasm-ld (lld 14) with compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
+# its programs run under Node.js's WASI (node:wasi), through tests/support/run_wasi.sh, which
+# first proves each program's cargf from its link map and symbol table (wasi-libc, musl's
+# libm, defines a cargf of its own) and ends a run that outlives EMULATOR_TIMEOUT. GNU
+# binutils read no wasm objects, and GNU ar gives them no symbol index: LLVM's tools, of clang's
+# version. clang makes wasm32 objects hidden by default: the library's code options make cargf
+# visible again (-fvisibility=default), as on every other target. WebAssembly has no status
+# flags and rounds to nearest alone (wasi-libc's <fenv.h> names no flag and no mode but
+# FE_TONEAREST): the status test says so and compares bits and errno. clang's -pg does nothing
+# there; its code generator's -pg (-Xclang -pg) calls __mcount first thing, as an ordinary
+# function, which no C library gives: a program that links the profiling archive supplies it.
+cargf_target(wasm32-wasi
+  SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
+  TRIPLET wasm32-wasi  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
+  DESCRIPTION "WebAssembly for WASI (wasi-libc), under Node.js"
+  DEBIAN_PACKAGES clang-14 lld-14 llvm-14 wasi-libc libclang-rt-14-dev-wasm32
+    libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs
+  C_LIBRARY wasi-libc  LIBM musl
+  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  NO_SHARED_LIBRARY "wasi-libc and wasm-ld 14 link a WASI program whole: there is no dynamic loader to load a shared library"
+  NO_THREADS "wasi-libc has no threads (no <pthread.h> for wasm32-wasi)"
+  # Node.js's WASI, which the runner hands the program (tests/support/run_wasi.mjs); the flag
+  # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
+  EMULATOR "node --experimental-wasi-unstable-preview1"  EMULATOR_TIMEOUT 120
+  ARRIVES "by reference: a pointer to the caller's copy of its 8 bytes"
+  HOOK __mcount
+  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
+  NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself"
+  # the pointer to the parts' copy, each part loaded from it, the call and the end
+  BUDGET 6  LAST [=[^end$]=]
+  TRANSFER [=[^call [0-9]+$]=]
+  ALLOWED
+    [=[^local\.get 0$]=]
+    [=[^f32\.load [04]$]=]
+    [=[^end$]=]
+  RELOCATION R_WASM_[A-Z0-9_]+
+  FIGURE "6 (no tail call)"
+  RUNS "the test programs (Node.js's WASI), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
+
 # WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library, musl's), its programs
 # run under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
 # file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
 # (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static
-# archive is the product. LLVM's binutils read wasm objects; emar (llvm-ar) gives the archive
-# its index, which GNU ar does not. Emscripten's C library defines a cargf of its own, and emcc's
+# archive is the product. LLVM's binutils (of Emscripten's clang's version) read wasm objects;
+# emar (llvm-ar) gives the archive its index, which GNU ar does not; emcc compiles with
+# -fvisibility=default. Emscripten's C library, whose math functions are musl's, defines a cargf
+# of its own, and emcc's
 # wasm-opt inlines a small function into its callers at -O2 and above: the test programs are
 # linked at -O1, keeping the functions' names, and each link writes the linker's trace of cargf
 # beside the program (tests/support/link_tracing_cargf.sh), from which the runner, with the
@@ -1105,21 +1146,23 @@ cargf_target(rv64imac  LIKE rv32imac
 # (tests/support/run_emscripten.sh). wasm has no floating-point status flags and rounds to
 # nearest alone: Emscripten's <fenv.h> names no flag (FE_ALL_EXCEPT is 0), and its fesetround
 # refuses every mode but to nearest. The status test says so, and checks the bits and errno.
+# emcc drops -pg for wasm, and there is no gprof: as for WASI, clang's code generator's -pg
+# (-Xclang -pg) calls __mcount first thing, which the program supplies.
 cargf_target(emscripten
   SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
-  TRIPLET wasm32-unknown-emscripten  PROCESSOR wasm32  BINUTILS llvm-
+  TRIPLET wasm32-unknown-emscripten  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
-  DEBIAN_PACKAGES emscripten nodejs llvm wabt
-  C_LIBRARY emscripten  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the runner
+  DEBIAN_PACKAGES emscripten nodejs wabt
+  C_LIBRARY emscripten  LIBM musl  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
   # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
   # and fetches the .wasm by its file path, which fails: without it, node reads the file.
   EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
   NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
-  # emcc drops -pg for WebAssembly, which has no gprof: Clang's bare entry instrumentation
-  # calls a hook with no arguments as cargf is entered, which the program supplies.
-  PROFILER -finstrument-function-entry-bare  HOOK __cyg_profile_func_enter_bare
-  NO_PROFILER_RUNTIME "no C library for WebAssembly gives the hook, and there is no gprof: the program supplies __cyg_profile_func_enter_bare"
+  HOOK __mcount
+  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount"
   ARRIVES "by reference: the address of an 8-byte copy, in the first parameter"
   # z's parts loaded from the copy, the call, the end: wasm has no tail call by default
   BUDGET 6  LAST [=[^end$]=]
@@ -1128,8 +1171,9 @@ cargf_target(emscripten
     [=[^local\.get 0$]=]
     [=[^f32\.load [04]$]=]
     [=[^end$]=]
+  RELOCATION R_WASM_[A-Z0-9_]+
   FIGURE "6 (no tail call)"
-  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, no gprof")
+  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
 
 # ---------------------------------------------------------------- reading the table
 

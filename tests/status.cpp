@@ -7,8 +7,10 @@
 #include <cfenv>
 #include <cinttypes>  // PRIx32: uint32_t is unsigned long on some targets (arm-none-eabi)
 #include <cmath>
+#if !defined(__wasm__)  // WebAssembly has neither (fenv_functions_run, below)
 #include <csetjmp>
 #include <csignal>
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -19,9 +21,15 @@
 #include "own_cargf.hpp"
 
 // picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
-// metal), and Emscripten's for WebAssembly, which has no status flags, name no exception flag
-// at all (FE_ALL_EXCEPT is 0) and no mode but to nearest: there every row expects no flag, and
-// the test says so; bits and errno are compared as everywhere.
+// metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest, and
+// so do wasi-libc's and Emscripten's, since WebAssembly keeps no status flags and rounds to
+// nearest alone: there every row expects no flag, and the test says so; bits and errno are
+// compared as everywhere.
+#if defined(__wasm__)
+constexpr const char *why_no_flags = "WebAssembly keeps no status flags";
+#else
+constexpr const char *why_no_flags = "soft float";
+#endif
 #if !defined(FE_INEXACT) && !defined(FE_INVALID) && !defined(FE_UNDERFLOW)
 constexpr bool fenv_names_flags = false;
 #define FE_INEXACT 0
@@ -95,7 +103,11 @@ std::uint32_t divided(float numerator) {
 // do not, the mode is read from arithmetic, and the environment restored by fesetround and
 // fesetexceptflag.
 bool whole_fenv_runs = true;
-#if defined(_WIN32) || defined(__PICOLIBC__)
+#if defined(__wasm__)
+// WebAssembly has no signals and no setjmp, and no instruction that a processor may lack at
+// run time: a runtime refuses a module that it cannot run before it starts it.
+bool fenv_functions_run() { return true; }
+#elif defined(_WIN32) || defined(__PICOLIBC__)
 // The Windows C runtime and picolibc have no sigaction and no sigsetjmp, and no signal mask to
 // restore: their signal() and longjmp() do the same there.
 std::jmp_buf illegal_instruction;
@@ -285,9 +297,9 @@ int main() {
         "expects errno written, and cargf must leave it as atan2f does\n");
   if (!fenv_names_flags)
     std::printf(
-        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0: soft "
-        "float, or no status flags at all, as in WebAssembly): no row can show one raised; bits "
-        "and errno are compared\n");
+        "note: <fenv.h> here names no floating-point status flag (FE_ALL_EXCEPT is 0, %s): "
+        "no row can show one raised; bits and errno are compared\n",
+        why_no_flags);
   else if (!flags_can_be_set())
     std::printf(
         "note: no floating-point status flag can be set here, not even by feraiseexcept (the "

@@ -1,26 +1,27 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Checks the WebAssembly archives with LLVM's binutils (GNU's read no wasm objects): each has
-# the index that a link takes cargf by, defines cargf, visible, and no other global symbol,
-# needs only atan2f (and the profiler hook, in the profiling archive), holds wasm code alone
-# (no LLVM bitcode, which a program's link-time optimization would compile again) and no
-# data; and a C program links the static archive with the C compiler and -lm alone, and runs,
-# once the runner has shown it to call this cargf, printing what the example shows (the
-# profiling archive's program lacks only the profiler hook, which a program supplies).
+# Checks the WebAssembly archives with the target's own (LLVM) binutils: each member is a wasm
+# object, machine code and not the compiler's intermediate code, defines cargf, visible (not
+# the hidden that clang gives wasm32 objects by default), and no other symbol, needs only
+# atan2f (and the profiler hook, in the profiling archive) and holds no data; and a C program
+# links each archive with -lm alone, and runs and prints what the example shows, once it is
+# shown to call this cargf; where no C library gives the profiler hook, the profiling archive
+# leaves exactly the hook undefined. Each archive has the index that a link takes cargf by.
 #
-# usage: check_binaries_wasm.sh --static=LIBCARGF_A --profiling=LIBCARGF_P_A --cc=C_COMPILER
-#          --example=EXAMPLE_C --scratch=SCRATCH_DIR
-#   (LIBCARGF_P_A is "-" where the build has no profiling archive; C_COMPILER is the command as
-#   one word, with the link flags and the launcher that write the trace the runner reads)
-# environment: FACTS (the target's, as a shell file), NM, OBJDUMP, READELF (LLVM's: readobj),
-# RUN (how to run a target program here: the runner, which proves its cargf first)
+# usage: check_binaries_wasm.sh --static=LIBCARGF_A --profiling=LIBCARGF_P_A --example=EXAMPLE_C
+#          --scratch=SCRATCH_DIR
+#   (LIBCARGF_P_A is "-" where the build has no profiling archive)
+# environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
+# (the C compiler as a command), RUN (how to run a target program here: it proves the
+# program's cargf from its link map, PROGRAM.map, or Emscripten's from its link's trace,
+# before it runs it)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-arguments static profiling cc example scratch -- "$@"
-: "${NM:?} ${OBJDUMP:?} ${READELF:?} ${RUN:?}"
-read -r -a run <<<"$RUN"
-read -r -a cc <<<"$cc"
+arguments static profiling example scratch -- "$@"
+: "${NM:?} ${OBJDUMP:?} ${TARGET_CC:?} ${RUN:?}"
 source "${FACTS:?}"
+read -r -a run <<<"$RUN"
+read -r -a cc <<<"$TARGET_CC"
 archives=("$static")
 echo "note: no shared library here: ${fact_NO_SHARED_LIBRARY[*]}"
 if [[ $profiling != - ]]; then
@@ -29,64 +30,67 @@ else
   echo "note: no profiling archive here: ${fact_NO_PROFILER[*]}"
 fi
 
-# LLVM's nm names each member on a line of its own, ending with a colon: left out.
-symbols() {
+symbols_of() {  # symbols_of NM_OPTION... ARCHIVE: the symbols that nm lists, sorted, as words
   local listing
   capture listing "$NM" "$@" --format=just-symbols
-  words "$(grep -v ':$' <<<"$listing" | sort -u)"
+  words "$(grep -v ':$' <<<"$listing" | sed '/^$/d' | sort -u)"
 }
 
 for archive in "${archives[@]}"; do
   name=$(basename "$archive")
-  expect "$name: global symbols" "$(symbols --defined-only --extern-only "$archive")" "cargf"
-  wanted=atan2f
-  [[ $archive == "$profiling" ]] && wanted=$(words "$(printf '%s\n' atan2f "${fact_HOOK[@]}" | sort)")
-  expect "$name: needs" "$(symbols --undefined-only "$archive")" "$wanted"
-  # The index, by which a link takes cargf from the archive: emar (llvm-ar) writes it for
-  # wasm objects, GNU ar would not.
+  needs=atan2f
+  [[ $archive == "$profiling" ]] && needs=$(words "$(printf '%s\n' atan2f "${fact_HOOK[@]}" | sort)")
+  expect "$name: global symbols" "$(symbols_of --defined-only --extern-only "$archive")" "cargf"
+  expect "$name: needs" "$(symbols_of --undefined-only "$archive")" "$needs"
+  # The index, by which a link takes cargf from the archive: LLVM's ar (emar) writes it for
+  # wasm objects, GNU ar does not.
   capture index "$NM" --print-armap "$archive"
   expect "$name: its index" "$(sed -n '/^Archive map$/,/^$/p' <<<"$index" | sed '1d; /^$/d')" \
     "cargf in s_cargf.cpp.o"
-  # wasm code in every member, never LLVM's bitcode.
+  # Each member a wasm object, which objdump reads as one: intermediate code (LLVM bitcode,
+  # which a program's link-time optimization would compile again) is not one.
   capture headers "$OBJDUMP" -h "$archive"
-  expect "$name: members of wasm code" "$(lines_matching 'file format wasm$' "$headers" | wc -l)" "1"
-  # No data: no data section, and no symbol of data.
+  expect "$name: members in wasm's object format" \
+    "$(lines_matching 'file format' "$headers" | sed 's/.*file format //' | sort -u)" "wasm"
+  # No data segment, and so no DATA section, nor any in a member's symbol table.
   expect "$name: data sections" "$(words "$(awk '$2 ~ /^(DATA|DATACOUNT)$/ { print $2 }' <<<"$headers")")" ""
-  capture listing "$NM" "$archive"
-  expect "$name: data symbols" "$(words "$(awk 'NF >= 2 && $(NF-1) ~ /^[dDbBrR]$/ { print $NF }' <<<"$listing")")" ""
-  # cargf visible to the program that links it: not hidden, as wasm objects' symbols
-  # may be by default.
-  capture readobj "$READELF" --symbols "$archive"
-  expect "$name: cargf hidden" \
-    "$(awk '/Name: cargf$/ { on = 1 } on && /VISIBILITY_HIDDEN/ { print "hidden" } on && /^ *}/ { on = 0 }' <<<"$readobj")" ""
+  capture table "$OBJDUMP" -t "$archive"
+  cargf_entries=$(awk '$NF == "cargf" && $3 == "F" && $4 == "CODE"' <<<"$table")
+  expect "$name: cargf defined once, a function in the code" "$(grep -c . <<<"$cargf_entries" || true)" "1"
+  expect "$name: cargf visible to programs (not hidden)" "$(lines_matching '\.hidden' "$cargf_entries")" ""
+  expect "$name: data symbols" "$(awk '$3 == "O"' <<<"$table")" ""
 done
 
-# A C program links each archive with the C compiler and -lm alone, and runs under the runner,
-# which first proves its cargf from the link's trace and the module's names.
+# A C program links each archive with the C compiler and -lm alone, writing its link map, and
+# runs: the runner proves from that map and the program's function names that its cargf is
+# the archive's (wasi-libc has its own) before it starts it.
 mkdir -p "$scratch"
 for archive in "${archives[@]}"; do
   name=$(basename "$archive")
-  program=$scratch/$(basename "$archive" .a)_example.js
-  # No C library gives the profiler hook (NO_PROFILER_RUNTIME): the program does, and the
-  # profiling archive alone leaves exactly the hook undefined.
-  if [[ $archive == "$profiling" ]]; then
-    link_errors=$("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm 2>&1) &&
+  program=$scratch/$(basename "$archive" .a)_example
+  link=("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm)
+  # The link map that the runner reads; Emscripten's emcc drops one, and its link launcher,
+  # first in TARGET_CC, writes the link's trace of cargf, which its runner reads instead.
+  [[ ${fact_SYSTEM[*]} == Emscripten ]] || link+=("-Wl,--Map=$program.map")
+  if [[ $archive == "$profiling" && -n ${fact_NO_PROFILER_RUNTIME[*]} ]]; then
+    link_errors=$("${link[@]}" 2>&1) &&
       fail "$name: the example links with -lm alone, though no C library here gives ${fact_HOOK[*]}"
+    # (wasm-ld ends the line with the name; emcc adds what references it)
     undefined=$(sed -n 's/.*undefined symbol: \([^ ]*\).*/\1/p' <<<"$link_errors" | sort -u)
     expect "$name: linked with -lm alone, the example lacks only the hook" "$(words "$undefined")" \
       "${fact_HOOK[*]}"
     echo "note: $name: ${fact_NO_PROFILER_RUNTIME[*]}"
     continue
   fi
-  if ! "${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm; then
+  if "${link[@]}"; then
+    status=0
+    "${run[@]}" "$program" >"$program.out" || status=$?
+    expect "$name: example linked with -lm exits" "$status" "0"
+    expect "$name: example prints what the example shows" "$(cat "$program.out")" \
+      "$(cat "${example%.c}.expected")"
+  else
     expect "$name: example links with -lm alone" "no" "yes"
-    continue
   fi
-  status=0
-  "${run[@]}" "$program" >"$program.out" || status=$?
-  expect "$name: example linked with -lm exits" "$status" "0"
-  expect "$name: example prints what the example shows" "$(cat "$program.out")" \
-    "$(cat "${example%.c}.expected")"
 done
 
 finish

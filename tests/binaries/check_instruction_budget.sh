@@ -62,9 +62,10 @@ for library in "$@"; do
     expect "$name: cargf's descriptor points at the code .cargf" "${header#* }" "<.cargf>:"
     listing=$(sed -n "/^0*$entry <[^>]*>:\$/,/^\$/p" <<<"$disassembly" | sed 1d)
   else
-    # Up to the blank line that ends it (LLVM's objdump puts one after a wasm function's name).
-    listing=$(awk -v header="<${prefix}cargf>:" '$0 ~ header "$" { on = 1; next }
-      on && /^$/ { if (lines) exit; next } on { print; lines++ }' <<<"$disassembly")
+    # cargf's lines, from its header to the blank line that ends them (LLVM's objdump leaves
+    # one between the header and the code, too).
+    listing=$(awk -v header="<${prefix}cargf>:" '$NF == header && !found { found = 1; next }
+      found && NF { started = 1; print; next } started { exit }' <<<"$disassembly")
   fi
   [[ -n $listing ]] || fail "$name: no cargf in the disassembly"
   echo "$name:"
