@@ -43,10 +43,10 @@ for archive in "${archives[@]}"; do
   expect "$name: global symbols" "$(symbols_of --defined-only --extern-only "$archive")" "cargf"
   expect "$name: needs" "$(symbols_of --undefined-only "$archive")" "$needs"
   # The index, by which a link takes cargf from the archive: LLVM's ar (emar) writes it for
-  # wasm objects, GNU ar does not.
+  # wasm objects, GNU ar does not. (The member is s_cargf.cpp.obj where CMake names objects so.)
   capture index "$NM" --print-armap "$archive"
-  expect "$name: its index" "$(sed -n '/^Archive map$/,/^$/p' <<<"$index" | sed '1d; /^$/d')" \
-    "cargf in s_cargf.cpp.o"
+  expect "$name: its index" \
+    "$(sed -n '/^Archive map$/,/^$/p' <<<"$index" | sed '1d; /^$/d; s/[.]obj$/.o/')" "cargf in s_cargf.cpp.o"
   # Each member a wasm object, which objdump reads as one: intermediate code (LLVM bitcode,
   # which a program's link-time optimization would compile again) is not one.
   capture headers "$OBJDUMP" -h "$archive"
