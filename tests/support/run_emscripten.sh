@@ -1,9 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs an Emscripten PROGRAM (PROGRAM.js, its code in the PROGRAM.wasm beside it) under node,
-# once it is shown to call this library's cargf. Emscripten's C library defines a cargf of its
+# Runs an Emscripten PROGRAM (its .js, whose code is the .wasm beside it) under node, once it
+# is shown to call this library's cargf. Emscripten's C library defines a cargf of its
 # own, and a link may inline a function into its callers: so the link's trace (PROGRAM.trace,
-# which every link writes there: support/link_tracing_cargf.sh) must name one definition of
+# which every link writes beside it: support/link_tracing_cargf.sh) must name one definition of
 # cargf, from this library's archive (libcargf.a or libcargf_p.a, member s_cargf.cpp.o), and
 # the module's name section (which --profiling-funcs keeps) one function cargf, which calls
 # atan2f, and which the program's code calls. A run that outlives SECONDS is ended and fails
