@@ -1162,6 +1162,50 @@ cargf_target(wasm32-wasi
   FIGURE "6 (no tail call)"
   RUNS "the test programs (Node.js's WASI), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
 
+# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library, musl's), its programs
+# run under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
+# file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
+# (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static
+# archive is the product. LLVM's binutils (of Emscripten's clang's version) read wasm objects;
+# emar (llvm-ar) gives the archive its index, which GNU ar does not; emcc compiles with
+# -fvisibility=default. Emscripten's C library, whose math functions are musl's, defines a cargf
+# of its own, and emcc's
+# wasm-opt inlines a small function into its callers at -O2 and above: the test programs are
+# linked at -O1, keeping the functions' names, and each link writes the linker's trace of cargf
+# beside the program (tests/support/link_tracing_cargf.sh), from which the runner, with the
+# module's name section, proves the program's cargf before node runs it
+# (tests/support/run_emscripten.sh). wasm has no floating-point status flags and rounds to
+# nearest alone: Emscripten's <fenv.h> names no flag (FE_ALL_EXCEPT is 0), and its fesetround
+# refuses every mode but to nearest. The status test says so, and checks the bits and errno.
+# emcc drops -pg for wasm, and there is no gprof: as for WASI, clang's code generator's -pg
+# (-Xclang -pg) calls __mcount first thing, which the program supplies.
+cargf_target(emscripten
+  SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
+  TRIPLET wasm32-unknown-emscripten  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
+  DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
+  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the runner
+  DEBIAN_PACKAGES emscripten nodejs wabt
+  C_LIBRARY emscripten  LIBM musl  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
+  # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
+  # and fetches the .wasm by its file path, which fails: without it, node reads the file.
+  EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
+  NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
+  HOOK __mcount
+  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount"
+  ARRIVES "by reference: the address of an 8-byte copy, in the first parameter"
+  # z's parts loaded from the copy, the call, the end: wasm has no tail call by default
+  BUDGET 6  LAST [=[^end$]=]
+  TRANSFER [=[^call [0-9]+$]=]
+  ALLOWED
+    [=[^local\.get 0$]=]
+    [=[^f32\.load [04]$]=]
+    [=[^end$]=]
+  RELOCATION R_WASM_[A-Z0-9_]+
+  FIGURE "6 (no tail call)"
+  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
+
 # ---------------------------------------------------------------- reading the table
 
 # cargf_target_facts(NAME): cargf_fact_KEY for every fact of target NAME, in the caller's scope.

@@ -37,9 +37,9 @@ constexpr bool fenv_is_fpscr = false;
 
 // picolibc's <fenv.h> for a processor without floating-point hardware (soft float on bare
 // metal) names no exception flag at all (FE_ALL_EXCEPT is 0) and no mode but to nearest, and
-// so does wasi-libc's, since WebAssembly keeps no status flags and rounds to nearest alone,
-// and newlib's placeholder elsewhere than on Arm's hardware: there every row expects no flag,
-// and the test says so; bits and errno are compared as everywhere.
+// so do wasi-libc's and Emscripten's, since WebAssembly keeps no status flags and rounds to
+// nearest alone, and newlib's placeholder elsewhere than on Arm's hardware: there every row
+// expects no flag, and the test says so; bits and errno are compared as everywhere.
 #if defined(__wasm__)
 constexpr const char *why_no_flags = "WebAssembly keeps no status flags";
 #else

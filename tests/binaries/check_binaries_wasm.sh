@@ -6,14 +6,15 @@
 # atan2f (and the profiler hook, in the profiling archive) and holds no data; and a C program
 # links each archive with -lm alone, and runs and prints what the example shows, once it is
 # shown to call this cargf; where no C library gives the profiler hook, the profiling archive
-# leaves exactly the hook undefined.
+# leaves exactly the hook undefined. Each archive has the index that a link takes cargf by.
 #
 # usage: check_binaries_wasm.sh --static=LIBCARGF_A --profiling=LIBCARGF_P_A --example=EXAMPLE_C
 #          --scratch=SCRATCH_DIR
 #   (LIBCARGF_P_A is "-" where the build has no profiling archive)
 # environment: FACTS (the target's, as a shell file), NM, OBJDUMP (the target's), TARGET_CC
 # (the C compiler as a command), RUN (how to run a target program here: it proves the
-# program's cargf from its link map, PROGRAM.map, before it runs it)
+# program's cargf from its link map, PROGRAM.map, or Emscripten's from its link's trace,
+# before it runs it)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
 arguments static profiling example scratch -- "$@"
@@ -41,6 +42,11 @@ for archive in "${archives[@]}"; do
   [[ $archive == "$profiling" ]] && needs=$(words "$(printf '%s\n' atan2f "${fact_HOOK[@]}" | sort)")
   expect "$name: global symbols" "$(symbols_of --defined-only --extern-only "$archive")" "cargf"
   expect "$name: needs" "$(symbols_of --undefined-only "$archive")" "$needs"
+  # The index, by which a link takes cargf from the archive: LLVM's ar (emar) writes it for
+  # wasm objects, GNU ar does not. (The member is s_cargf.cpp.obj where CMake names objects so.)
+  capture index "$NM" --print-armap "$archive"
+  expect "$name: its index" \
+    "$(sed -n '/^Archive map$/,/^$/p' <<<"$index" | sed '1d; /^$/d; s/[.]obj$/.o/')" "cargf in s_cargf.cpp.o"
   # Each member a wasm object, which objdump reads as one: intermediate code (LLVM bitcode,
   # which a program's link-time optimization would compile again) is not one.
   capture headers "$OBJDUMP" -h "$archive"
@@ -62,11 +68,15 @@ mkdir -p "$scratch"
 for archive in "${archives[@]}"; do
   name=$(basename "$archive")
   program=$scratch/$(basename "$archive" .a)_example
-  link=("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm "-Wl,--Map=$program.map")
+  link=("${cc[@]}" -fno-builtin-cargf -o "$program" "$example" "$archive" -lm)
+  # The link map that the runner reads; Emscripten's emcc drops one, and its link launcher,
+  # first in TARGET_CC, writes the link's trace of cargf, which its runner reads instead.
+  [[ ${fact_SYSTEM[*]} == Emscripten ]] || link+=("-Wl,--Map=$program.map")
   if [[ $archive == "$profiling" && -n ${fact_NO_PROFILER_RUNTIME[*]} ]]; then
     link_errors=$("${link[@]}" 2>&1) &&
       fail "$name: the example links with -lm alone, though no C library here gives ${fact_HOOK[*]}"
-    undefined=$(sed -n 's/.*undefined symbol: \([^ ]*\)$/\1/p' <<<"$link_errors" | sort -u)
+    # (wasm-ld ends the line with the name; emcc adds what references it)
+    undefined=$(sed -n 's/.*undefined symbol: \([^ ]*\).*/\1/p' <<<"$link_errors" | sort -u)
     expect "$name: linked with -lm alone, the example lacks only the hook" "$(words "$undefined")" \
       "${fact_HOOK[*]}"
     echo "note: $name: ${fact_NO_PROFILER_RUNTIME[*]}"

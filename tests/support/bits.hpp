@@ -8,8 +8,14 @@
 #include <bit>
 #include <cstdint>
 
+#ifdef __cpp_lib_bit_cast
 constexpr float float_of_bits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 constexpr std::uint32_t bits_of_float(float f) { return std::bit_cast<std::uint32_t>(f); }
+#else
+// Emscripten 3.1.6's libc++ has no std::bit_cast: the compiler's builtin, which it is made of.
+constexpr float float_of_bits(std::uint32_t bits) { return __builtin_bit_cast(float, bits); }
+constexpr std::uint32_t bits_of_float(float f) { return __builtin_bit_cast(std::uint32_t, f); }
+#endif
 
 constexpr std::uint32_t sign_bit = 0x80000000u;
 constexpr std::uint32_t top_fraction_bit = 0x00400000u;

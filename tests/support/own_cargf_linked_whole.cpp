@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// A program linked whole, with no dynamic loader (bare metal, WASI): nothing at run time says
-// which object a function came from. The runner (support/run_semihosted.sh, run_wasi.sh) has
-// proven, before it started the program, from its link map and its symbol table (or name
-// section), that its one cargf is this library's archive's, and starts no other; here the
-// program says so, and stops if its calls reach no cargf at all.
+// A program linked whole, with no dynamic loader (bare metal, WebAssembly): nothing at run time
+// says which object a function came from. The runner (support/run_semihosted.sh, run_wasi.sh,
+// run_emscripten.sh) has proven, before it started the program, from its link map (or the
+// link's trace) and its symbol table (or name section), that its one cargf is this library's
+// archive's, and starts no other; here the program says so, and stops if its calls reach no
+// cargf at all.
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,6 @@ void require_own_cargf(const void *bound) {
     std::exit(1);
   }
   std::printf(
-      "note: linked whole: cargf shown to be this library's from the link map and "
-      "the symbol table before the run (the target's runner)\n");
+      "note: linked whole: cargf shown to be this library's from the link map (or trace) and "
+      "the symbol table (or name section) before the run (the target's runner)\n");
 }

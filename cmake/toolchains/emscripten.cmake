@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+#
+# Cross-building for WebAssembly with Debian's Emscripten (emcc, em++ and emar, and its own C
+# library), its programs run under node:
+#   cmake -S . -B build/emscripten -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DCARGF_TARGET=emscripten
+# Emscripten's own CMake platform file sets up its compilers, archiver, sysroot and the .js
+# programs; this file reads it, then adds what the tests need: every program's link traced
+# for cargf and kept from inlining it, and the runner that proves each program's cargf before
+# node runs it.
+#
+# emcc links its programs with system libraries that it builds on first use into its cache
+# (em-config CACHE). Debian's package ships that cache already built, in
+# /usr/share/emscripten/cache, and frozen (FROZEN_CACHE in its configuration): a build, cold or
+# warm, builds and writes nothing there, and needs no cache of its own. It holds no system
+# libraries for ThinLTO, which CMake's link-time optimization asks of Clang: full LTO, whose
+# libraries it holds, in its place.
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
+
+cargf_toolchain_facts()
+
+find_program(cargf_emcc emcc)
+find_program(cargf_em_config em-config)
+find_program(cargf_wasm_objdump wasm-objdump)
+if(NOT cargf_emcc OR NOT cargf_em_config OR NOT cargf_wasm_objdump)
+  cargf_toolchain_missing("emcc, em-config and wasm-objdump" ${cargf_fact_DEBIAN_PACKAGES})
+endif()
+execute_process(COMMAND ${cargf_em_config} EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_root
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(EMSCRIPTEN_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
+include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
+set(CMAKE_SYSTEM_NAME ${cargf_fact_SYSTEM})
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/emscripten_full_lto.cmake)
+
+# Each program's link leaves the linker's trace of cargf beside it (PROGRAM.js.trace), which
+# says which file's cargf it took: emcc passes no link map on to wasm-ld.
+set(link_tracing bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/support/link_tracing_cargf.sh)
+set(CMAKE_C_LINKER_LAUNCHER ${link_tracing})
+set(CMAKE_CXX_LINKER_LAUNCHER ${link_tracing})
+# The programs linked at -O1, after the build type's -O3: at -O2 and above emcc's wasm-opt
+# inlines cargf into its callers, and no call would reach the library's function; the
+# functions' names kept in the module's name section, where the runner finds cargf; and the
+# runtime ended when main returns, so that stdout is flushed and node exits with main's status.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-O1 --profiling-funcs -sEXIT_RUNTIME=1")
+
+# node, through the runner, which proves from the program's link trace and its module's names
+# that its cargf is this library's, then runs it under a timeout.
+cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_emscripten.sh
+  ${cargf_wasm_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator} --)
