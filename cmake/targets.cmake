@@ -1121,6 +1121,28 @@ cargf_target(rv64imac  LIKE rv32imac
   BUDGET 4  FIGURE 4
   RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
 
+# What WebAssembly's two targets share: wasm32 objects, read by LLVM's binutils; musl's math
+# functions (wasi-libc's and Emscripten's C libraries both take theirs); archives installed into
+# a prefix of their own; a float complex passed by reference; no -pg (clang drops it for wasm),
+# but clang's code generator's (-Xclang -pg), which calls __mcount first thing, as an ordinary
+# function, which the program supplies; and no tail call.
+set(cargf_wasm32
+  PROCESSOR wasm32  BINUTILS llvm-TOOL-14  LIBM musl
+  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  EMULATOR_TIMEOUT 120
+  ARRIVES "by reference: the address of the caller's 8-byte copy, in the first parameter"
+  HOOK __mcount
+  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  # the address of the parts' copy, each part loaded from it, the call and the end
+  BUDGET 6  LAST [=[^end$]=]
+  TRANSFER [=[^call [0-9]+$]=]
+  ALLOWED
+    [=[^local\.get 0$]=]
+    [=[^f32\.load [04]$]=]
+    [=[^end$]=]
+  RELOCATION R_WASM_[A-Z0-9_]+
+  FIGURE "6 (no tail call)")
+
 # WebAssembly for WASI (wasm32-wasi) with Debian's clang 14, its C library wasi-libc, linked
 # whole by wasm-ld (lld 14) with compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
 # its programs run under Node.js's WASI (node:wasi), through tests/support/run_wasi.sh, which
@@ -1130,80 +1152,52 @@ cargf_target(rv64imac  LIKE rv32imac
 # version. clang makes wasm32 objects hidden by default: the library's code options make cargf
 # visible again (-fvisibility=default), as on every other target. WebAssembly has no status
 # flags and rounds to nearest alone (wasi-libc's <fenv.h> names no flag and no mode but
-# FE_TONEAREST): the status test says so and compares bits and errno. clang's -pg does nothing
-# there; its code generator's -pg (-Xclang -pg) calls __mcount first thing, as an ordinary
-# function, which no C library gives: a program that links the profiling archive supplies it.
+# FE_TONEAREST): the status test says so and compares bits and errno. No C library gives
+# __mcount: a program that links the profiling archive supplies it.
 cargf_target(wasm32-wasi
+  ${cargf_wasm32}
   SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
-  TRIPLET wasm32-wasi  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
+  TRIPLET wasm32-wasi
   DESCRIPTION "WebAssembly for WASI (wasi-libc), under Node.js"
   DEBIAN_PACKAGES clang-14 lld-14 llvm-14 wasi-libc libclang-rt-14-dev-wasm32
     libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs
-  C_LIBRARY wasi-libc  LIBM musl
-  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  C_LIBRARY wasi-libc
   NO_SHARED_LIBRARY "wasi-libc and wasm-ld 14 link a WASI program whole: there is no dynamic loader to load a shared library"
   NO_THREADS "wasi-libc has no threads (no <pthread.h> for wasm32-wasi)"
   # Node.js's WASI, which the runner hands the program (tests/support/run_wasi.mjs); the flag
   # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
-  EMULATOR "node --experimental-wasi-unstable-preview1"  EMULATOR_TIMEOUT 120
-  ARRIVES "by reference: a pointer to the caller's copy of its 8 bytes"
-  HOOK __mcount
-  PROFILING_FLAGS "SHELL:-Xclang -pg"
+  EMULATOR "node --experimental-wasi-unstable-preview1"
   NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
   NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself"
-  # the pointer to the parts' copy, each part loaded from it, the call and the end
-  BUDGET 6  LAST [=[^end$]=]
-  TRANSFER [=[^call [0-9]+$]=]
-  ALLOWED
-    [=[^local\.get 0$]=]
-    [=[^f32\.load [04]$]=]
-    [=[^end$]=]
-  RELOCATION R_WASM_[A-Z0-9_]+
-  FIGURE "6 (no tail call)"
   RUNS "the test programs (Node.js's WASI), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
 
-# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library, musl's), its programs
-# run under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
+# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library), its programs run
+# under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
 # file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
 # (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static
-# archive is the product. LLVM's binutils (of Emscripten's clang's version) read wasm objects;
-# emar (llvm-ar) gives the archive its index, which GNU ar does not; emcc compiles with
-# -fvisibility=default. Emscripten's C library, whose math functions are musl's, defines a cargf
-# of its own, and emcc's
-# wasm-opt inlines a small function into its callers at -O2 and above: the test programs are
-# linked at -O1, keeping the functions' names, and each link writes the linker's trace of cargf
-# beside the program (tests/support/link_tracing_cargf.sh), from which the runner, with the
-# module's name section, proves the program's cargf before node runs it
+# archive is the product. emar (llvm-ar) gives the archive its index, which GNU ar does not;
+# emcc compiles with -fvisibility=default. Emscripten's C library defines a cargf of its own,
+# and emcc's wasm-opt inlines a small function into its callers at -O2 and above: the test
+# programs are linked at -O1, keeping the functions' names, and each link writes the linker's
+# trace of cargf beside the program (tests/support/link_tracing_cargf.sh), from which the
+# runner, with the module's name section, proves the program's cargf before node runs it
 # (tests/support/run_emscripten.sh). wasm has no floating-point status flags and rounds to
 # nearest alone: Emscripten's <fenv.h> names no flag (FE_ALL_EXCEPT is 0), and its fesetround
 # refuses every mode but to nearest. The status test says so, and checks the bits and errno.
-# emcc drops -pg for wasm, and there is no gprof: as for WASI, clang's code generator's -pg
-# (-Xclang -pg) calls __mcount first thing, which the program supplies.
 cargf_target(emscripten
+  ${cargf_wasm32}
   SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
-  TRIPLET wasm32-unknown-emscripten  PROCESSOR wasm32  BINUTILS llvm-TOOL-14
+  TRIPLET wasm32-unknown-emscripten
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
   # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the runner
   DEBIAN_PACKAGES emscripten nodejs wabt
-  C_LIBRARY emscripten  LIBM musl  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  C_LIBRARY emscripten
   NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
   # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
   # and fetches the .wasm by its file path, which fails: without it, node reads the file.
-  EMULATOR "node --no-experimental-fetch"  EMULATOR_TIMEOUT 120
+  EMULATOR "node --no-experimental-fetch"
   NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
-  HOOK __mcount
-  PROFILING_FLAGS "SHELL:-Xclang -pg"
   NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount"
-  ARRIVES "by reference: the address of an 8-byte copy, in the first parameter"
-  # z's parts loaded from the copy, the call, the end: wasm has no tail call by default
-  BUDGET 6  LAST [=[^end$]=]
-  TRANSFER [=[^call [0-9]+$]=]
-  ALLOWED
-    [=[^local\.get 0$]=]
-    [=[^f32\.load [04]$]=]
-    [=[^end$]=]
-  RELOCATION R_WASM_[A-Z0-9_]+
-  FIGURE "6 (no tail call)"
   RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
 
 # ---------------------------------------------------------------- reading the table
