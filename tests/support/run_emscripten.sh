@@ -11,6 +11,7 @@
 #
 # usage: run_emscripten.sh WASM_OBJDUMP SECONDS EMULATOR... -- PROGRAM [ARG...]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/runner.sh"
 wasm_objdump=$1 seconds=$2
 shift 2
 emulator=()
@@ -26,7 +27,7 @@ trace=$program.trace module=${program%.js}.wasm
 [[ -f $trace ]] || { echo "FAIL: $program has no link trace $trace; not run"; exit 1; }
 definitions=$(sed -n 's/^\(.*\): definition of cargf$/\1/p' "$trace")
 count=$(grep -c . <<<"$definitions" || true)
-if [[ $count != 1 || ! $definitions =~ /libcargf(_p)?\.a\(s_cargf\.cpp\.o\)$ ]]; then
+if [[ $count != 1 || ! $definitions =~ $own_cargf_member ]]; then
   echo "FAIL: $program: its link trace defines cargf ${count} times, first in '${definitions%%$'\n'*}', not once in this library's archive; not run"
   exit 1
 fi
@@ -49,10 +50,4 @@ if ! grep -qE "\\| +call $functions <cargf>\$" <<<"$code"; then
   exit 1
 fi
 
-status=0
-timeout --kill-after=10 "$seconds" "${emulator[@]}" "$program" "$@" </dev/null || status=$?
-if ((status == 124 || status == 137)); then
-  echo "FAIL: $program did not finish within ${seconds}s under ${emulator[0]}: ended"
-  exit 124
-fi
-exit "$status"
+run_within "$seconds" "$program" "${emulator[@]}" "$program" "$@" </dev/null

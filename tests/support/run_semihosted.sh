@@ -10,6 +10,7 @@
 # usage: run_semihosted.sh NM SECONDS EMULATOR... PROGRAM [ARG...]
 #   (EMULATOR ends with -kernel, which PROGRAM follows)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/runner.sh"
 nm=$1 seconds=$2
 shift 2
 emulator=()
@@ -32,7 +33,7 @@ definitions=$(awk '
   NF == 2 && $1 ~ /^0x[0-9a-f]+$/ && $2 == "cargf" { print $1, file }' "$map")
 count=$(grep -c . <<<"$definitions" || true)
 read -r address file <<<"$definitions"
-if [[ $count != 1 || ! $file =~ /libcargf(_p)?\.a\(s_cargf\.cpp\.o(bj)?\)$ ]]; then
+if [[ $count != 1 || ! $file =~ $own_cargf_member ]]; then
   echo "FAIL: $program: its link map defines cargf ${count} times, first in '${file:-nothing}', not once in this library's archive; not run"
   exit 1
 fi
@@ -52,10 +53,4 @@ if (($#)); then
   semihosting_arguments=(-semihosting-config "$(IFS=,; echo "${words[*]}")")
 fi
 # The program's semihosted console is QEMU's stderr: it is the run's output, on stdout.
-status=0
-timeout --kill-after=10 "$seconds" "${emulator[@]}" "$program" "${semihosting_arguments[@]}" </dev/null 2>&1 || status=$?
-if ((status == 124 || status == 137)); then
-  echo "FAIL: $program did not finish within ${seconds}s under ${emulator[0]}: ended"
-  exit 124
-fi
-exit "$status"
+run_within "$seconds" "$program" "${emulator[@]}" "$program" "${semihosting_arguments[@]}" </dev/null 2>&1

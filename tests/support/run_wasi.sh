@@ -10,6 +10,7 @@
 # usage: run_wasi.sh OBJDUMP SECONDS RUNTIME... RUNNER.mjs PROGRAM [ARG...]
 #   (the runtime's command ends with the script that loads PROGRAM: run_wasi.mjs)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/runner.sh"
 objdump=$1 seconds=$2
 shift 2
 runtime=()
@@ -32,7 +33,7 @@ read -r code_offset < <(awk '$NF == "CODE" { print $2; exit }' "$map") || true
 definitions=$(awk 'NF == 4 && $4 ~ /:\(cargf\)$/ { file = $4; sub(/:\(cargf\)$/, "", file); print $2, file }' "$map")
 count=$(grep -c . <<<"$definitions" || true)
 read -r offset file <<<"$definitions"
-if [[ $count != 1 || ! $file =~ /libcargf(_p)?\.a\(s_cargf\.cpp\.o(bj)?\)$ || -z ${code_offset:-} ]]; then
+if [[ $count != 1 || ! $file =~ $own_cargf_member || -z ${code_offset:-} ]]; then
   echo "FAIL: $program: its link map defines cargf ${count} times, first in '${file:-nothing}', not once in this library's archive; not run"
   exit 1
 fi
@@ -44,10 +45,4 @@ if [[ $(grep -c . <<<"$in_names" || true) != 1 || $((16#$in_names)) != $((16#$of
   exit 1
 fi
 
-status=0
-timeout --kill-after=10 "$seconds" "${runtime[@]}" "$program" "$@" </dev/null || status=$?
-if ((status == 124 || status == 137)); then
-  echo "FAIL: $program did not finish within ${seconds}s under ${runtime[0]}: ended"
-  exit 124
-fi
-exit "$status"
+run_within "$seconds" "$program" "${runtime[@]}" "$program" "$@" </dev/null
