@@ -204,32 +204,31 @@ file(READ ${top}/BUILDING.md building)
 cargf_between_markers("${building}" targets "${proof_table}" new_building)
 cargf_between_markers("${new_building}" keys "${key_table}" new_building)
 
-# The Debian packages of every target's toolchain and emulator, one a line; and of the other
-# GCC versions that .ci/compilers builds a target with (each "TARGET VERSION" that its
-# --cross-gcc prints), gcc-VERSION-PACKAGE_TRIPLET and g++-VERSION-PACKAGE_TRIPLET.
+# The Debian packages of every target's toolchain and emulator, one a line, each with the
+# presets that need it (the machine's own target's is the default preset).
 set(packages "")
 foreach(name IN LISTS cargf_targets)
-  list(APPEND packages ${cargf_target_${name}_DEBIAN_PACKAGES})
-endforeach()
-execute_process(COMMAND bash ${top}/.ci/compilers --cross-gcc OUTPUT_VARIABLE other_gcc
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR ".ci/compilers --cross-gcc failed")
-endif()
-string(REPLACE "\n" ";" other_gcc "${other_gcc}")
-foreach(pair IN LISTS other_gcc)
-  if(pair MATCHES "^([^ ]+) ([0-9]+)$")
-    set(triplet ${cargf_target_${CMAKE_MATCH_1}_PACKAGE_TRIPLET})
-    list(APPEND packages gcc-${CMAKE_MATCH_2}-${triplet} g++-${CMAKE_MATCH_2}-${triplet})
+  set(preset ${name})
+  if(cargf_target_${name}_PRESET STREQUAL "default")
+    set(preset default)
   endif()
+  foreach(package IN LISTS cargf_target_${name}_DEBIAN_PACKAGES)
+    string(MAKE_C_IDENTIFIER "${package}" id)
+    if(NOT DEFINED needed_by_${id})
+      list(APPEND packages ${package})
+    endif()
+    string(APPEND needed_by_${id} " ${preset}")
+  endforeach()
 endforeach()
-list(REMOVE_DUPLICATES packages)
 list(SORT packages)
-list(JOIN packages "\n" packages)
-set(package_list "# The Debian packages of every target's toolchain and emulator, written by
-# cmake/generate_from_targets.cmake from cmake/targets.cmake (and .ci/compilers): do not edit.
-${packages}
-")
+set(package_lines "")
+foreach(package IN LISTS packages)
+  string(MAKE_C_IDENTIFIER "${package}" id)
+  string(APPEND package_lines "${package}${needed_by_${id}}\n")
+endforeach()
+set(package_list "# The Debian packages of every target's toolchain and emulator, each with the presets that
+# need it, written by cmake/generate_from_targets.cmake from cmake/targets.cmake: do not edit.
+${package_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets ${top}/README.md new_readme
   ${top}/BUILDING.md new_building ${top}/.ci/target-packages package_list)
