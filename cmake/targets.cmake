@@ -137,10 +137,14 @@ cargf_target_key(DEBIAN_PACKAGES list OWN
     set(fact_DEBIAN_PACKAGES gcc-${fact_PACKAGE_TRIPLET} g++-${fact_PACKAGE_TRIPLET})
     if(fact_EMULATOR MATCHES "^qemu-")
       list(APPEND fact_DEBIAN_PACKAGES qemu-user)
+    endif()
+    if(fact_PACKAGE_GENERATOR STREQUAL "DEB")
+      list(APPEND fact_DEBIAN_PACKAGES dpkg-dev file lintian)
     endif()]=]
   DOC "the Debian packages of its toolchain and emulator, which `.ci/install-debian-packages`"
-  "installs: computed as `gcc-PACKAGE_TRIPLET g++-PACKAGE_TRIPLET`, and `qemu-user` where EMULATOR"
-  "is qemu's")
+  "installs: computed as `gcc-PACKAGE_TRIPLET g++-PACKAGE_TRIPLET`, `qemu-user` where EMULATOR"
+  "is qemu's, and CPack's and the package checks' tools (`dpkg-dev file lintian`) where"
+  "PACKAGE_GENERATOR is DEB")
 
 # ---------------------------------------------------------------- the library there
 
