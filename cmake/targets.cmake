@@ -7,8 +7,15 @@
 # target is adding a block.
 #
 # First the keys: each declared once, with its kind, its default and what it means (BUILDING.md's
-# key reference is written from these declarations). Then the blocks. Then the functions that
-# the build reads the table with.
+# key reference is written from these declarations). Then the blocks: the targets, and the bases
+# that families of them share. Then the functions that the build reads the table with.
+#
+# A block takes the facts of the blocks that it names in LIKE (bases, or earlier targets), in the
+# order it names them, and then states its own: of every key, the nearer statement replaces the
+# farther one (a later base's an earlier's, the block's its bases'), lists and values alike. A
+# list that a block adds to, rather than replaces, says so: ALSO_KEY VALUE... A target's facts
+# that no block of its own or of its bases states are computed (COMPUTED) or the key's default.
+# A base is no target: it has no preset, no packages and no facts of its own to build with.
 #
 # A fact has one name everywhere: its key. A block's facts are cargf_target_NAME_KEY; the
 # facts of the target being built are cargf_fact_KEY in CMake, and fact_KEY in the shell
@@ -17,39 +24,47 @@
 # The table is read by the toolchain file too, and then again: it starts afresh each time.
 set(cargf_target_keys "")
 set(cargf_targets "")
+set(cargf_bases "")
 
-# cargf_target_key(KEY KIND [OWN] [DEFAULT VALUE...] [COMPUTED CODE] [EXCLUDES KEY...] DOC TEXT...)
+# cargf_target_key(KEY KIND [DEFAULT VALUE...] [COMPUTED CODE] [EXCLUDES KEY...] DOC TEXT...)
 # declares KEY, of KIND:
 #   value   one value
 #   list    values
 #   reason  where given, why something is left out or not run there; named for what is
 #           missing (NO_..., NOT_...), empty where nothing is
-# OWN: LIKE does not pass it on, since it names the target itself. DEFAULT: its value where a
-# block neither states nor inherits it (empty if not given). COMPUTED: CMake code that sets
-# fact_KEY from the block's earlier keys instead, where it is neither stated nor inherited
-# (keys are completed in the order declared). EXCLUDES: keys that a block stating this one
-# has none of, neither stated nor inherited.
+# DEFAULT: its value where no block states it (empty if not given). COMPUTED: CMake code that
+# sets fact_KEY from the target's earlier keys instead (keys are completed in the order
+# declared). EXCLUDES: keys that tell the same thing the other way (a reason why there is no
+# EMULATOR, and an EMULATOR): a block states one or the other, and its statement replaces
+# either from its bases.
 function(cargf_target_key key kind)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN" "COMPUTED" "DEFAULT;EXCLUDES;DOC")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COMPUTED" "DEFAULT;EXCLUDES;DOC")
   if(NOT kind MATCHES "^(value|list|reason)$" OR arg_UNPARSED_ARGUMENTS OR NOT arg_DOC)
-    message(FATAL_ERROR "cargf: key ${key}: cargf_target_key(KEY value|list|reason [OWN] "
+    message(FATAL_ERROR "cargf: key ${key}: cargf_target_key(KEY value|list|reason "
       "[DEFAULT ...] [COMPUTED CODE] [EXCLUDES ...] DOC ...)")
   endif()
   list(JOIN arg_DOC " " doc)
   set(cargf_key_${key}_kind ${kind} PARENT_SCOPE)
-  set(cargf_key_${key}_own ${arg_OWN} PARENT_SCOPE)
   set(cargf_key_${key}_default "${arg_DEFAULT}" PARENT_SCOPE)
   set(cargf_key_${key}_computed "${arg_COMPUTED}" PARENT_SCOPE)
-  set(cargf_key_${key}_excludes "${arg_EXCLUDES}" PARENT_SCOPE)
   set(cargf_key_${key}_doc "${doc}" PARENT_SCOPE)
+  set(cargf_key_${key}_excludes "${arg_EXCLUDES}" PARENT_SCOPE)
+  # Both ways: each of a pair replaces the other, whichever is declared first.
+  set(replaces ${arg_EXCLUDES})
+  foreach(other IN LISTS cargf_target_keys)
+    if(key IN_LIST cargf_key_${other}_excludes)
+      list(APPEND replaces ${other})
+    elseif(other IN_LIST arg_EXCLUDES)
+      set(cargf_key_${other}_replaces ${cargf_key_${other}_replaces} ${key} PARENT_SCOPE)
+    endif()
+  endforeach()
+  set(cargf_key_${key}_replaces ${replaces} PARENT_SCOPE)
   set(cargf_target_keys ${cargf_target_keys} ${key} PARENT_SCOPE)
 endfunction()
 
 # ---------------------------------------------------------------- what it is, how it is built
 
-cargf_target_key(LIKE value OWN DOC
-  "an earlier target whose facts this one takes, but those it states and those of its own (OWN)")
-cargf_target_key(DESCRIPTION value OWN DOC "what it is, for the presets")
+cargf_target_key(DESCRIPTION value DOC "what it is, for the presets")
 cargf_target_key(SYSTEM value DEFAULT Linux DOC
   "`CMAKE_SYSTEM_NAME` for it; only Linux targets are ever taken for the machine's own by native"
   "detection")
@@ -63,7 +78,7 @@ cargf_target_key(BINUTILS value
   COMPUTED [=[set(fact_BINUTILS "${fact_TRIPLET}-TOOL")]=]
   DOC "the names of its binutils, TOOL standing for `nm`, `objdump`, `readelf`, `ar` or `ranlib`:"
   "`TRIPLET-TOOL` (computed), or LLVM's where GNU's read none of its objects (wasm32)")
-cargf_target_key(MULTIARCH value OWN DOC
+cargf_target_key(MULTIARCH value DOC
   "its Debian multiarch directory, where its libraries install under `/usr` (none for Windows)")
 cargf_target_key(PROCESSOR value DOC "`CMAKE_SYSTEM_PROCESSOR` for it")
 cargf_target_key(POINTER_BYTES value DOC
@@ -71,7 +86,7 @@ cargf_target_key(POINTER_BYTES value DOC
 cargf_target_key(BY_PROCESSOR value DEFAULT yes DOC
   "whether, where the compiler names no multiarch directory, its processor alone identifies it"
   "(no where it shares the processor of another)")
-cargf_target_key(PRESET value OWN DEFAULT cross DOC
+cargf_target_key(PRESET value DEFAULT cross DOC
   "the shape of its presets: `cross` (its toolchain file given `CARGF_TARGET`, tests, Debian"
   "packages or a ZIP), `native-toolchain` (TOOLCHAIN on this machine, no packages) or `default`"
   "(the machine's own: CMakePresets.json's `default`, written by hand)")
@@ -105,10 +120,10 @@ cargf_target_key(INSTALL_PREFIX value DEFAULT /usr DOC
   "the install prefix of its preset (`/usr`, where Debian's packages lie)")
 cargf_target_key(LIBC_PACKAGE value DEFAULT libc6 DOC
   "the Debian package of its C library, which libcargf1 depends on")
-cargf_target_key(PACKAGES_BESIDE_HOST value OWN DEFAULT no DOC
+cargf_target_key(PACKAGES_BESIDE_HOST value DEFAULT no DOC
   "yes where its Debian packages are also installed beside the host's own (Multi-Arch: same),"
   "which the test makes from the same source, each architecture's example against its own library")
-cargf_target_key(ABI_BASELINE value OWN DOC
+cargf_target_key(ABI_BASELINE value DOC
   "the baseline, in `abi/`, that the shared library's interface is held to (one target's)")
 
 # ---------------------------------------------------------------- how its programs run here
@@ -132,7 +147,7 @@ cargf_target_key(NO_EMULATED_THREADS reason DOC
 cargf_target_key(NO_THREADS reason DOC
   "why its programs have no threads at all: the random inputs run in one thread, and the"
   "threaded sweep is not built")
-cargf_target_key(DEBIAN_PACKAGES list OWN
+cargf_target_key(DEBIAN_PACKAGES list
   COMPUTED [=[
     set(fact_DEBIAN_PACKAGES gcc-${fact_PACKAGE_TRIPLET} g++-${fact_PACKAGE_TRIPLET})
     if(fact_EMULATOR MATCHES "^qemu-")
@@ -262,69 +277,116 @@ cargf_target_key(CLANG_WRONG_ABI value DOC
 cargf_target_key(FIGURE value DOC "the instruction figure, for the README")
 cargf_target_key(RUNS value DOC "what runs there, for BUILDING.md")
 
-# cargf_target(NAME KEY VALUE...): one target's facts, as cargf_target_NAME_KEY, and the keys
-# it states or inherits as cargf_target_NAME_given.
+# cargf_target(NAME [LIKE BLOCK...] KEY VALUE... [ALSO_KEY VALUE...]): a target, one block of
+# the table: its every fact as cargf_target_NAME_KEY, and where that came from as
+# cargf_target_NAME_KEY_from (the block that states it, "BLOCK + NAME" where NAME adds to a list
+# of BLOCK's, or "computed" or "default" where no block states it).
 function(cargf_target name)
-  set(values "")
-  set(lists "")
-  foreach(key IN LISTS cargf_target_keys)
-    if(cargf_key_${key}_kind STREQUAL "list")
-      list(APPEND lists ${key})
-    else()
-      list(APPEND values ${key})
-    endif()
-  endforeach()
-  cmake_parse_arguments(PARSE_ARGV 1 fact "" "${values}" "${lists}")
-  if(fact_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "cargf: target ${name}: unknown facts ${fact_UNPARSED_ARGUMENTS}")
-  endif()
-  set(given "")
-  set(excluded "")
-  foreach(key IN LISTS cargf_target_keys)
-    if(DEFINED fact_${key})
-      list(APPEND given ${key})
-      list(APPEND excluded ${cargf_key_${key}_excludes})
-    endif()
-  endforeach()
-  foreach(key IN LISTS excluded)
-    if(key IN_LIST given)
-      message(FATAL_ERROR "cargf: target ${name} states ${key}, which another of its facts excludes")
-    endif()
-  endforeach()
-  if(fact_LIKE)
-    if(NOT fact_LIKE IN_LIST cargf_targets)
-      message(FATAL_ERROR "cargf: target ${name} is LIKE ${fact_LIKE}, which no earlier block is")
-    endif()
-    foreach(key IN LISTS cargf_target_${fact_LIKE}_given)
-      if(NOT key IN_LIST given AND NOT key IN_LIST excluded AND NOT cargf_key_${key}_own)
-        set(fact_${key} "${cargf_target_${fact_LIKE}_${key}}")
-        list(APPEND given ${key})
-      endif()
-    endforeach()
-  endif()
+  cargf_block_keywords()
+  cmake_parse_arguments(PARSE_ARGV 1 stated "" "${values}" "${lists}")
+  cargf_block(${name})
+  # Its facts that no block states: computed, or the key's default.
   foreach(key IN LISTS cargf_target_keys)
     if(key IN_LIST given)
       continue()
     elseif(cargf_key_${key}_computed)
       cmake_language(EVAL CODE "${cargf_key_${key}_computed}")
+      set(from_${key} computed)
     else()
       set(fact_${key} "${cargf_key_${key}_default}")
+      set(from_${key} default)
     endif()
   endforeach()
   foreach(key IN LISTS cargf_target_keys)
     set(cargf_target_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
+    set(cargf_target_${name}_${key}_from "${from_${key}}" PARENT_SCOPE)
   endforeach()
-  set(cargf_target_${name}_given "${given}" PARENT_SCOPE)
   set(cargf_targets ${cargf_targets} ${name} PARENT_SCOPE)
 endfunction()
 
-# The machine's own: CMakePresets.json's default preset builds it, with the system's compilers.
-cargf_target(amd64
-  TRIPLET x86_64-linux-gnu  MULTIARCH x86_64-linux-gnu  PROCESSOR x86_64  POINTER_BYTES 8
-  DESCRIPTION "64-bit x86, natively"  PRESET default  DEBIAN_PACKAGES gcc g++ binutils
-  # The shared library's interface, as abidiff reads it, against its baseline in abi/.
-  ABI_BASELINE libcargf.so.1.abi
-  ARRIVES "packed in `xmm0`"
+# cargf_base(NAME [LIKE BLOCK...] KEY VALUE... [ALSO_KEY VALUE...]): a base, what a family of
+# targets shares, which they take by LIKE.
+function(cargf_base name)
+  cargf_block_keywords()
+  cmake_parse_arguments(PARSE_ARGV 1 stated "" "${values}" "${lists}")
+  cargf_block(${name})
+  set(cargf_bases ${cargf_bases} ${name} PARENT_SCOPE)
+endfunction()
+
+# cargf_block_keywords(): for cmake_parse_arguments, a block's one-value keywords in `values`
+# and its many-value keywords in `lists`, in the caller's scope.
+macro(cargf_block_keywords)
+  set(values "")
+  set(lists LIKE)
+  foreach(key IN LISTS cargf_target_keys)
+    if(cargf_key_${key}_kind STREQUAL "list")
+      list(APPEND lists ${key} ALSO_${key})
+    else()
+      list(APPEND values ${key})
+    endif()
+  endforeach()
+endmacro()
+
+# cargf_block(NAME), in cargf_target or cargf_base once it has parsed its arguments into
+# stated_KEY: the block's facts, fact_KEY, and where each came from, from_KEY, for the keys
+# that it states or takes from its bases, `given`; and the same, for the blocks LIKE it, as
+# cargf_block_NAME_KEY, cargf_block_NAME_KEY_from and cargf_block_NAME_given, in the scope that
+# called cargf_target or cargf_base.
+macro(cargf_block name)
+  if(stated_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "cargf: block ${name}: unknown facts ${stated_UNPARSED_ARGUMENTS}")
+  elseif(${name} IN_LIST cargf_targets OR ${name} IN_LIST cargf_bases)
+    message(FATAL_ERROR "cargf: a second block named ${name}")
+  endif()
+  # What its bases give, in the order it names them, each replacing the one before.
+  set(given "")
+  foreach(base IN LISTS stated_LIKE)
+    if(NOT base IN_LIST cargf_targets AND NOT base IN_LIST cargf_bases)
+      message(FATAL_ERROR "cargf: block ${name} is LIKE ${base}, which no earlier block is")
+    endif()
+    foreach(key IN LISTS cargf_block_${base}_given)
+      list(REMOVE_ITEM given ${key} ${cargf_key_${key}_replaces})
+      list(APPEND given ${key})
+      set(fact_${key} "${cargf_block_${base}_${key}}")
+      set(from_${key} "${cargf_block_${base}_${key}_from}")
+    endforeach()
+  endforeach()
+  # Then its own statements, each replacing what its bases give.
+  set(stated "")
+  foreach(key IN LISTS cargf_target_keys)
+    if(DEFINED stated_ALSO_${key})
+      if(DEFINED stated_${key} OR NOT key IN_LIST given)
+        message(FATAL_ERROR "cargf: block ${name} adds to ${key} (ALSO_${key}), which it "
+          "states itself, or none of its bases does")
+      endif()
+      set(stated_${key} ${fact_${key}} ${stated_ALSO_${key}})
+      set(from_${key} "${from_${key}} + ${name}")
+    elseif(DEFINED stated_${key})
+      set(from_${key} ${name})
+    else()
+      continue()
+    endif()
+    foreach(other IN LISTS cargf_key_${key}_replaces)
+      if(other IN_LIST stated)
+        message(FATAL_ERROR "cargf: block ${name} states ${key} and ${other}, which say the same "
+          "thing the other way: one or the other")
+      endif()
+    endforeach()
+    list(APPEND stated ${key})
+    list(REMOVE_ITEM given ${key} ${cargf_key_${key}_replaces})
+    list(APPEND given ${key})
+    set(fact_${key} "${stated_${key}}")
+  endforeach()
+  foreach(key IN LISTS given)
+    set(cargf_block_${name}_${key} "${fact_${key}}" PARENT_SCOPE)
+    set(cargf_block_${name}_${key}_from "${from_${key}}" PARENT_SCOPE)
+  endforeach()
+  set(cargf_block_${name}_given "${given}" PARENT_SCOPE)
+endmacro()
+
+# x86-64 with glibc's ABI (System V): amd64, x32 and musl share its code, and so its budget.
+cargf_base(x86-64
+  TRIPLET x86_64-linux-gnu  PROCESSOR x86_64  POINTER_BYTES 8
   HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
   PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
   HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
@@ -333,15 +395,27 @@ cargf_target(amd64
   TRANSFER [=[^jmp \*0x[0-9a-f]+\(%rip\)$]=]
   ALLOWED
     # moves and shuffles of the parts between vector registers
-    [=[^(movaps|movups|movss|movq|movd|pshufd|shufps|unpcklps|movshdup|movsldup|insertps) (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$]=]
+    [=[^(movaps|movups|movss|movq|movd|pshufd|shufps|unpcklps|movshdup|movsldup|insertps) (\$0x[0-9a-f]+,)?%xmm[0-9]+,%xmm[0-9]+$]=])
+
+# The machine's own: CMakePresets.json's default preset builds it, with the system's compilers.
+cargf_target(amd64  LIKE x86-64
+  MULTIARCH x86_64-linux-gnu
+  DESCRIPTION "64-bit x86, natively"  PRESET default  DEBIAN_PACKAGES gcc g++ binutils
+  # The shared library's interface, as abidiff reads it, against its baseline in abi/.
+  ABI_BASELINE libcargf.so.1.abi
+  ARRIVES "packed in `xmm0`"
   FIGURE "3 + `endbr64` (Clang 5)"
   RUNS "everything, natively")
 
-cargf_target(arm64
+# A Linux target of Debian's cross toolchains (TRIPLET-gcc and glibc, the keys' defaults), its
+# programs run under qemu-user: glibc's -pg calls _mcount on most processors.
+cargf_base(debian-cross
+  HOOK _mcount)
+
+cargf_target(arm64  LIKE debian-cross
   TRIPLET aarch64-linux-gnu  MULTIARCH aarch64-linux-gnu  PROCESSOR aarch64  EMULATOR qemu-aarch64
   DESCRIPTION "64-bit Arm"
   ARRIVES "`s0`, `s1`"
-  HOOK _mcount
   PROTECTION_FLAGS -mbranch-protection=standard  PROTECTION "AArch64 feature: BTI, PAC"
   # the parts in s0 and s1; atan2f's address loaded from the GOT (GCC 11 finds its page in
   # x0, GCC 12 in x16)
@@ -356,27 +430,33 @@ cargf_target(arm64
   FIGURE "6 + `bti c`"
   RUNS "the test programs (qemu), the binary, budget and package checks")
 
-cargf_target(armhf
-  TRIPLET arm-linux-gnueabihf  MULTIARCH arm-linux-gnueabihf  PROCESSOR arm  EMULATOR qemu-arm
-  DESCRIPTION "32-bit Arm, hard-float (VFP)"
+# 32-bit Arm's hard-float ABI (VFP), Linux's and Cortex-M's alike.
+cargf_base(arm-hard-float
   ARRIVES "`s0`, `s1`"
-  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
-  # the parts in s0 and s1
+  # the parts in s0 and s1, swapped through a third register; a tail jump
   BUDGET 4  LAST [=[^b(\.w)? ]=]
   TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
     [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
-  FIGURE 4
+  FIGURE 4)
+
+# 32-bit Arm Linux, hard-float and soft-float: qemu-arm, glibc's Arm hook and its stand-in.
+cargf_base(arm-linux  LIKE debian-cross
+  PROCESSOR arm  EMULATOR qemu-arm
+  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S)
+
+cargf_target(armhf  LIKE arm-linux arm-hard-float
+  TRIPLET arm-linux-gnueabihf  MULTIARCH arm-linux-gnueabihf
+  DESCRIPTION "32-bit Arm, hard-float (VFP)"
   RUNS "the same (qemu)")
 
 # armel is soft-float: arithmetic and `atan2f` raise no status flags, and `fesetround`
 # accepts the directed modes but arithmetic keeps rounding to nearest. The status test detects
 # both, says so, still compares flags, and checks only the modes that really round.
-cargf_target(armel
-  TRIPLET arm-linux-gnueabi  MULTIARCH arm-linux-gnueabi  PROCESSOR arm  EMULATOR qemu-arm
+cargf_target(armel  LIKE arm-linux
+  TRIPLET arm-linux-gnueabi  MULTIARCH arm-linux-gnueabi
   DESCRIPTION "32-bit Arm, soft-float"
   ARRIVES "`r0`, `r1` (soft-float)"
-  HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_arm.S
   # the parts in r0 and r1
   BUDGET 4  LAST [=[^b ]=]
   TRANSFER [=[^b [0-9a-f]+ <[^>]+>$]=]
@@ -385,6 +465,13 @@ cargf_target(armel
   FIGURE 4
   RUNS "the same (qemu); no flags, nearest rounding only")
 
+# 32-bit x86, Linux's and Windows's alike: the parts on the stack, and a float copied through
+# the x87 stack is quieted if it is a signalling NaN.
+cargf_base(x86-32
+  PROCESSOR i686
+  ARRIVES "on the stack"
+  NO_PORTABLE "a float copied through the x87 stack is quieted if it is a signalling NaN")
+
 # i386 passes the parts on the stack, and a float copied through the x87 stack is quieted if
 # it is a signalling NaN (and raises invalid): the library takes and passes them as two 32-bit
 # words, and so do the tests' C callers and the stand-in `atan2f` (`tests/support/x87_words.h`);
@@ -392,8 +479,8 @@ cargf_target(armel
 # cannot hold a signalling NaN: the stand-ins test says so and expects what a caller can see,
 # the same NaN quieted. The GOT is found through the compiler's pc thunk, which the binary check
 # allows by name (hidden, local once linked).
-cargf_target(i386
-  TRIPLET i686-linux-gnu  MULTIARCH i386-linux-gnu  PROCESSOR i686  EMULATOR qemu-i386
+cargf_target(i386  LIKE debian-cross x86-32
+  TRIPLET i686-linux-gnu  MULTIARCH i386-linux-gnu  EMULATOR qemu-i386
   DESCRIPTION "32-bit x86"
   # qemu-i386 7.2 hangs in pthread_create with the dynamically linked glibc, and now and then
   # returns wrong x87 results from atan2f after a call of the C library's mcount: an x86-64
@@ -403,9 +490,7 @@ cargf_target(i386
   NO_EMULATED_THREADS "qemu-i386 7.2 hangs in pthread_create"
   # Multi-Arch: same, as Debian's own libraries: its packages beside amd64's.
   PACKAGES_BESIDE_HOST yes
-  ARRIVES "on the stack"
   HOOK mcount
-  NO_PORTABLE "a float copied through the x87 stack is quieted if it is a signalling NaN"
   UNROUNDED_RESULT "glibc's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
   # i386 code finds its GOT through a call to a thunk that GCC emits beside each object as
   # a hidden function (local once linked), and names the GOT by _GLOBAL_OFFSET_TABLE_.
@@ -423,11 +508,10 @@ cargf_target(i386
   FIGURE "7 + 2 in the pc thunk"
   RUNS "the same, on the host's own processor")
 
-cargf_target(ppc64el
+cargf_target(ppc64el  LIKE debian-cross
   TRIPLET powerpc64le-linux-gnu  MULTIARCH powerpc64le-linux-gnu  PROCESSOR ppc64le  EMULATOR qemu-ppc64le
   DESCRIPTION "64-bit POWER, little-endian"
   ARRIVES "`f1`, `f2`"
-  HOOK _mcount
   # ppc64 code names its TOC by .TOC., which the linker defines.
   HELPERS_NEEDED .TOC.
   # the parts in f1 and f2; no tail jump into another module, whose return would leave the
@@ -457,11 +541,11 @@ cargf_target(ppc64el
 # s390x passes a `float complex` by reference, and mips64el (n64) in `$f12`/`$f13`,
 # where a C++ class of two floats would travel otherwise: the library takes the parameter as the
 # C type itself, `_Complex float`.
-cargf_target(s390x
+cargf_target(s390x  LIKE debian-cross
   TRIPLET s390x-linux-gnu  MULTIARCH s390x-linux-gnu  PROCESSOR s390x  EMULATOR qemu-s390x
   DESCRIPTION "IBM Z"
   ARRIVES "by reference, `r2`"
-  HOOK _mcount  HOOK_STAND_IN stand_in_hook_s390x.S
+  HOOK_STAND_IN stand_in_hook_s390x.S
   # z passed by reference: the parts loaded from it
   BUDGET 3  LAST [=[^jg ]=]
   TRANSFER [=[^jg [0-9a-f]+ <[^>]+>$]=]
@@ -470,20 +554,23 @@ cargf_target(s390x
   FIGURE 3
   RUNS "the same (qemu)")
 
-# qemu's default MIPS64 processor ignores writes to the floating-point control register.
-# mips64el uses the legacy NaN encoding (a quiet NaN has the top fraction bit clear), as
-# hppa does: the tables build their NaNs with `quiet_nan` and `signalling_nan`
-# (`tests/support/bits.hpp`), which follow the compiler's own macros. qemu's default MIPS64
-# processor ignores writes to the floating-point control register, so the emulator runs a
-# `MIPS64R2-generic` processor.
-cargf_target(mips64el
+# MIPS Linux, n64 and o32 alike, with the legacy NaN encoding (a quiet NaN has the top fraction
+# bit clear), as hppa has: the tables build their NaNs with `quiet_nan` and `signalling_nan`
+# (`tests/support/bits.hpp`), which follow the compiler's own macros (every MIPS without
+# `__mips_nan2008`).
+cargf_base(mips-linux  LIKE debian-cross
+  # GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place (and
+  # the lintian override says so).
+  RELRO no)
+
+# qemu's default MIPS64 processor ignores writes to the floating-point control register, so the
+# emulator runs a `MIPS64R2-generic` processor.
+cargf_target(mips64el  LIKE mips-linux
   TRIPLET mips64el-linux-gnuabi64  MULTIARCH mips64el-linux-gnuabi64  PROCESSOR mips64
   EMULATOR "qemu-mips64el -cpu MIPS64R2-generic"
   DESCRIPTION "64-bit MIPS, little-endian (n64)"
   ARRIVES "`$f12`, `$f13`"
-  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips64.S
-  # GNU ld makes no RELRO segment for MIPS, whose dynamic loader writes the GOT in place.
-  RELRO no
+  HOOK_STAND_IN stand_in_hook_mips64.S
   # the parts in $f12 and $f13; GCC makes no tail jump from n64 PIC code, which must hand the
   # callee its own $gp: so a frame for $gp and $ra, the call and the return
   BUDGET 15  LAST [=[^jr ra$]=]  DELAY_SLOT yes
@@ -507,25 +594,32 @@ cargf_target(mips64el
   FIGURE "15 (no tail call)"
   RUNS "the same (qemu)")
 
-cargf_target(riscv64
+# RISC-V, Linux's and bare metal's alike: a tail call, a jump or, through t1, an indirect one.
+cargf_base(riscv
+  LAST [=[^(jr t1|j )]=]
+  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=])
+
+# RISC-V's hard-float ABIs (ilp32f, lp64d), Linux's and bare metal's alike.
+cargf_base(riscv-hard-float  LIKE riscv
+  ARRIVES "`fa0`, `fa1`"
+  # the parts in fa0 and fa1
+  BUDGET 5
+  ALLOWED
+    # the parts swapped, one through an integer register
+    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
+    # the tail call's address, pc-relative
+    [=[^auipc t1,]=]
+  FIGURE 5)
+
+cargf_target(riscv64  LIKE debian-cross riscv-hard-float
   TRIPLET riscv64-linux-gnu  MULTIARCH riscv64-linux-gnu  PROCESSOR riscv64  EMULATOR qemu-riscv64
   DESCRIPTION "64-bit RISC-V"
-  ARRIVES "`fa0`, `fa1`"
-  HOOK _mcount
-  # the parts in fa0 and fa1
-  BUDGET 5  LAST [=[^(jr t1|j )]=]
-  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
-  ALLOWED
-    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
-    [=[^auipc t1,]=]
-  FIGURE 5
   RUNS "the same (qemu)")
 
-cargf_target(sparc64
+cargf_target(sparc64  LIKE debian-cross
   TRIPLET sparc64-linux-gnu  MULTIARCH sparc64-linux-gnu  PROCESSOR sparc64  EMULATOR qemu-sparc64
   DESCRIPTION "64-bit SPARC"
   ARRIVES "`%f0`, `%f1`"
-  HOOK _mcount
   # Its dynamic loader writes branches into the PLT's code, binding now or not.
   WRITABLE_CODE 1
   # the parts in %f0 and %f1, atan2f's in %f1 and %f3; a register window for the call, given
@@ -547,7 +641,7 @@ cargf_target(sparc64
 # there. GCC makes no position-independent executables by default for m68k and hppa: the test
 # programs ask for them (`check_pie_supported`). clang 14 builds m68k code without the 68881 and
 # has no hppa target: the clang++ test says so and is skipped there.
-cargf_target(m68k
+cargf_target(m68k  LIKE debian-cross
   TRIPLET m68k-linux-gnu  MULTIARCH m68k-linux-gnu  PROCESSOR m68k  EMULATOR qemu-m68k
   DESCRIPTION "Motorola 68020 and later, with a 68881 floating-point unit"
   ARRIVES "on the stack"
@@ -556,7 +650,6 @@ cargf_target(m68k
   # underflow-to-zero row's is not yet zero (about 4e-84): only the caller's store rounds it to
   # zero, so no range error is reported.
   UNDERFLOW_TO_ZERO_ERRNO 0
-  HOOK _mcount
   # Its _mcount finds the call's origin through the instrumented function's frame pointer:
   # without a frame, it reads the caller's %a6, which optimized code uses as it likes.
   PROFILING_FLAGS -fno-omit-frame-pointer
@@ -570,11 +663,10 @@ cargf_target(m68k
   FIGURE 4
   RUNS "the same (qemu); no flags (qemu keeps none); clang++ not tried (no 68881 ABI)")
 
-cargf_target(hppa
+cargf_target(hppa  LIKE debian-cross
   TRIPLET hppa-linux-gnu  MULTIARCH hppa-linux-gnu  PROCESSOR parisc  EMULATOR qemu-hppa
   DESCRIPTION "PA-RISC, 32-bit"
   ARRIVES "`r25`, `r26`"
-  HOOK _mcount
   # Its PLT holds the descriptors beside the code that reads them.
   WRITABLE_CODE 1
   # the parts in r25 (real) and r26; PA-RISC moves no word between general and floating-point
@@ -597,25 +689,20 @@ cargf_target(hppa
   FIGURE "13 (no tail call) + 5 in the import stub"
   RUNS "the same (qemu); clang++ not tried (no hppa target)")
 
-# 32-bit MIPS: like mips64el, GNU ld makes it no RELRO segment, and it has the legacy NaN
-# encoding; qemu's default 32-bit processor honours every rounding mode and keeps the flags.
-# mipsel (o32) passes a `float complex` in the integer registers `$a0`/`$a1`; the library's
+# 32-bit MIPS (o32): qemu's default 32-bit processor honours every rounding mode and keeps the
+# flags. o32 passes a `float complex` in the integer registers `$a0`/`$a1`; the library's
 # parameter, the C type itself, takes it so and moves the parts into `atan2f`'s `$f14`/`$f12`.
-# It has the legacy NaN encoding, which `bits.hpp` already keys on every MIPS without
-# `__mips_nan2008`. qemu's legacy-NaN FPU returns its default NaN, 0x7fbfffff, for every
-# arithmetic result from a NaN operand, so no payload comes back from `atan2f` there; the tests
-# compare with `atan2f` on the same bits. o32 code computes its GOT pointer from `_gp_disp`,
-# which the binary and budget checks allow by name (`HELPERS_NEEDED`). GNU ld
-# makes it no RELRO segment either (`RELRO no`, and the lintian override). The `-pg` code moves
-# `$ra` to `$at` and takes 8 bytes of stack before it calls `_mcount`, which gives them back:
-# the stand-in hook is assembly (`stand_in_hook_mips32.S`).
-cargf_target(mipsel
+# qemu's legacy-NaN FPU returns its default NaN, 0x7fbfffff, for every arithmetic result from a
+# NaN operand, so no payload comes back from `atan2f` there; the tests compare with `atan2f` on
+# the same bits. The `-pg` code moves `$ra` to `$at` and takes 8 bytes of stack before it calls
+# `_mcount`, which gives them back: the stand-in hook is assembly (`stand_in_hook_mips32.S`).
+cargf_target(mipsel  LIKE mips-linux
   TRIPLET mipsel-linux-gnu  MULTIARCH mipsel-linux-gnu  PROCESSOR mips  EMULATOR qemu-mipsel
   DESCRIPTION "32-bit MIPS, little-endian (o32)"
   ARRIVES "`$a0`, `$a1` (o32: integer registers)"
-  HOOK _mcount  HOOK_STAND_IN stand_in_hook_mips32.S
-  RELRO no
-  # o32 code computes its GOT pointer from _gp_disp, which the linker resolves at each use.
+  HOOK_STAND_IN stand_in_hook_mips32.S
+  # o32 code computes its GOT pointer from _gp_disp, which the linker resolves at each use; the
+  # binary and budget checks allow it by name.
   HELPERS_NEEDED _gp_disp
   # the parts in $a0 and $a1, moved into atan2f's $f14 and $f12; o32 PIC code finds the GOT
   # through its own $gp, which it computes from _gp_disp and its own address in $t9
@@ -645,11 +732,11 @@ cargf_target(mipsel
 # as `mffs` but qemu-ppc 7.2 rejects as an illegal instruction: the status test finds that at
 # run time (under a `SIGILL` handler), says so, knows each rounding mode by arithmetic alone and
 # restores the environment with `fesetround` and `fesetexceptflag`; every mode is still checked.
-cargf_target(powerpc
+cargf_target(powerpc  LIKE debian-cross
   TRIPLET powerpc-linux-gnu  MULTIARCH powerpc-linux-gnu  PROCESSOR ppc  EMULATOR qemu-ppc
   DESCRIPTION "32-bit PowerPC, big-endian (a Debian port)"
   ARRIVES "`r3`, `r4` (integer registers)"
-  HOOK _mcount  HOOK_STAND_IN stand_in_hook_ppc32.S
+  HOOK_STAND_IN stand_in_hook_ppc32.S
   # the parts in r3 and r4, which reach atan2f's f2 and f1 only through memory (no moves
   # between the register files before POWER8), so a frame; r30 pointed at the object's .got2,
   # where atan2f's address is; and no tail jump, since r30 must be the caller's again when it
@@ -689,11 +776,10 @@ cargf_target(powerpc
 # `D`; the budget reads the descriptor (its contents in the shared library, its relocation in an
 # object), counts the code it points to, and follows the object's TOC entry to `atan2f`. Its
 # `_mcount` is called as an ordinary function.
-cargf_target(ppc64
+cargf_target(ppc64  LIKE debian-cross
   TRIPLET powerpc64-linux-gnu  MULTIARCH powerpc64-linux-gnu  PROCESSOR ppc64  EMULATOR qemu-ppc64
   DESCRIPTION "64-bit POWER, big-endian, ELFv1 (a Debian port)"
   ARRIVES "`f1`, `f2`"
-  HOOK _mcount
   FUNCTION_DESCRIPTORS yes
   # ELFv1: the parts in f1 and f2, swapped through f0; atan2f reached through its descriptor,
   # whose address is in the object's TOC (the linker turns the TOC's high half into a nop
@@ -720,23 +806,13 @@ cargf_target(ppc64
   FIGURE "18 (no tail call)"
   RUNS "the same (qemu)")
 # Static programs crash in qemu-alpha 7.2: the test programs link the C library dynamically,
-# as they do everywhere.
-# alpha: static programs crash in qemu-alpha 7.2; the test programs link the C library
-# dynamically, as everywhere. GCC encodes round-to-nearest in each instruction unless built with
-# `-mfp-rounding-mode=d`, which only the status test needs (`STATUS_FLAGS`), so that its own
-# arithmetic tells the modes honoured; the library does no arithmetic. Alpha raises inexact only
-# from instructions built to (`-mieee-with-inexact`), and its libm's `atan2f` raises none: the
-# status test says so and still expects underflow and invalid. Its C library is
-# `libc.so.6.1`/`libm.so.6.1`, packaged as `libc6.1` (`NEEDED`, `PROGRAM_NEEDED`,
-# `LIBC_PACKAGE`); objdump names its relocations without `R_ALPHA_`, and GPDISP and LITUSE name
-# `.text` (`RELOCATION`, `OTHER_CODE_NAMES`). GCC makes no tail call into another module there: 14
-# instructions. Its `_mcount` is called right after the `$gp` set-up with `$27` still cargf's
-# address: the stand-in hook is assembly and finds its GOT from its own pc.
-cargf_target(alpha
+# as they do everywhere. Alpha raises inexact only from instructions built to
+# (`-mieee-with-inexact`), and its libm's `atan2f` raises none: the status test says so and
+# still expects underflow and invalid.
+cargf_target(alpha  LIKE debian-cross
   TRIPLET alpha-linux-gnu  MULTIARCH alpha-linux-gnu  PROCESSOR alpha  EMULATOR qemu-alpha
   DESCRIPTION "DEC Alpha"
   ARRIVES "`$f16`, `$f17`"
-  HOOK _mcount
   # The -pg call comes right after cargf sets up its $gp, before anything is saved, and $27
   # still holds cargf's address, not the hook's: a C++ hook would load the wrong $gp.
   HOOK_STAND_IN stand_in_hook_alpha.S
@@ -766,7 +842,7 @@ cargf_target(alpha
   FIGURE "14 (no tail call)"
   RUNS "the same (qemu); clang++ not tried (no Alpha target)")
 
-cargf_target(sh4
+cargf_target(sh4  LIKE debian-cross
   TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4
   NOT_RUN "qemu-sh4 7.2 cannot run glibc programs here (static ones spin in __libc_start_main, dynamic ones crash in ld.so)"
   DESCRIPTION "SuperH SH-4, little-endian"
@@ -803,7 +879,7 @@ cargf_target(sh4
 # amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
 # Debian's x32 libm.a is a linker script naming paths that do not exist: only a -static -lm
 # link breaks, and nothing here makes one.
-cargf_target(x32  LIKE amd64
+cargf_target(x32  LIKE debian-cross x86-64
   TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  BY_PROCESSOR no  POINTER_BYTES 4
   NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
   DESCRIPTION "64-bit x86 with 32-bit pointers (x32)"
@@ -828,7 +904,7 @@ cargf_target(x32  LIKE amd64
 # C++ library itself, says why it is not built. The tests expect musl's `atan2f(+inf, 1)`
 # (0x3fc90fda, one ulp below the float nearest pi/2) and no errno where `math_errhandling` says
 # errors are reported by flags alone. No Debian packages.
-cargf_target(musl  LIKE amd64
+cargf_target(musl  LIKE x86-64
   MULTIARCH x86_64-linux-musl  BY_PROCESSOR no
   C_LIBRARY musl  PRESET native-toolchain  TOOLCHAIN musl.cmake  DEBIAN_PACKAGES musl-tools
   NO_CXX_LIBRARY "musl-tools gives C alone: there is no C++ library for musl here"
@@ -844,31 +920,31 @@ cargf_target(musl  LIKE amd64
 # 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
 # code on both: it quiets a signalling NaN and raises invalid itself, so that only the stand-in
 # atan2f can show the bits that cargf passes; and a DLL links it into itself.
-set(cargf_windows_lto_seam "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
-# The toolchain, wine, and CPack's ZIP with its check's unzip.
-set(cargf_windows_x64_packages gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32
-  binutils-mingw-w64-x86-64 wine wine64 zip unzip)
-# MinGW-w64's atan2f reports no range error where its result underflows to zero, and raises
-# inexact (and FE_DENORMAL) but not underflow for the tiny quotient 2^-149 / 1.
-set(cargf_windows_atan2f UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT)
-set(cargf_windows_seam "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)")
+cargf_base(windows
+  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  EMULATOR wine
+  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
+  # MinGW-w64's atan2f reports no range error where its result underflows to zero, and raises
+  # inexact (and FE_DENORMAL) but not underflow for the tiny quotient 2^-149 / 1.
+  UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
+  DLL_NAME libcargf-1.dll
+  NO_SHARED_SEAM "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)"
+  NO_LTO_STAND_IN "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
+
 # windows-x64 passes a `float complex` as 8 bytes in `rcx`, not packed in `xmm0` as System V
 # does, though `__x86_64__` is defined: the vector form is not built on `_WIN32`, the portable
 # form is (4 instructions, GCC and Clang alike; Clang passes the vector form's vector by
 # reference, and it crashes).
-cargf_target(windows-x64
-  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
-  TRIPLET x86_64-w64-mingw32  PROCESSOR x86_64  EMULATOR wine
+cargf_target(windows-x64  LIKE windows
+  TRIPLET x86_64-w64-mingw32  PROCESSOR x86_64
   DESCRIPTION "Windows x64, MinGW-w64 GCC"
-  DEBIAN_PACKAGES ${cargf_windows_x64_packages}
+  # The toolchain, wine, and CPack's ZIP with its check's unzip.
+  DEBIAN_PACKAGES gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32
+    binutils-mingw-w64-x86-64 wine wine64 zip unzip
   ARRIVES "`rcx`, as one 8-byte word"
   # Called at the function's entry, before anything is saved.
   HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64.S
-  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[IMAGE_REL_[A-Z0-9_]+]=]
-  ${cargf_windows_atan2f}
-  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
-  NO_SHARED_SEAM "${cargf_windows_seam}"  NO_LTO_STAND_IN "${cargf_windows_lto_seam}"
+  DLL_CHARACTERISTICS HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT
   NO_CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset"
   # the parts as one word in rcx, split into xmm1 and xmm0; atan2f linked in, reached directly
   BUDGET 4  LAST [=[^jmp ]=]
@@ -885,7 +961,7 @@ cargf_target(windows-x64-clang  LIKE windows-x64
   COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
   DESCRIPTION "Windows x64, Clang on the MinGW-w64 sysroot"
   # MinGW-w64 GCC's packages give Clang its sysroot, linker and compiler runtime.
-  DEBIAN_PACKAGES ${cargf_windows_x64_packages} clang
+  ALSO_DEBIAN_PACKAGES clang
   # Clang's -pg calls mcount, which MinGW-w64's libgmon does not define; with -mfentry it
   # calls __fentry__, as GCC does.
   PROFILING_FLAGS -mfentry
@@ -901,21 +977,15 @@ cargf_target(windows-x64-clang  LIKE windows-x64
 # The portable form is refused there, as on i386. MinGW-w64's x87 `atan2f` leaves its result
 # unrounded in `st0` (`UNROUNDED_RESULT`): the examples printed as doubles show more digits, so
 # the install-tree and gprof checks compare their calls, and say so.
-cargf_target(windows-x86
-  SYSTEM Windows  TOOLCHAIN mingw-w64.cmake
-  TRIPLET i686-w64-mingw32  PROCESSOR i686  EMULATOR wine
+cargf_target(windows-x86  LIKE windows x86-32
+  TRIPLET i686-w64-mingw32
   DESCRIPTION "Windows x86, MinGW-w64 GCC"
   DEBIAN_PACKAGES gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 wine wine32:i386 zip unzip
-  ARRIVES "on the stack"
   # C names take a "_" there: the instrumentation's _mcount is what C calls mcount. GCC calls
   # it after the frame is set up, as an ordinary function: the stand-in is C++.
   HOOK _mcount  SYMBOL_PREFIX _
-  NO_PORTABLE "a float copied through the x87 stack is quieted if it is a signalling NaN"
-  PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   RELOCATION [=[(DISP32|dir32)]=]
-  ${cargf_windows_atan2f}
-  DLL_NAME libcargf-1.dll  DLL_CHARACTERISTICS DYNAMIC_BASE NX_COMPAT
-  NO_SHARED_SEAM "${cargf_windows_seam}"  NO_LTO_STAND_IN "${cargf_windows_lto_seam}"
+  DLL_CHARACTERISTICS DYNAMIC_BASE NX_COMPAT
   UNROUNDED_RESULT "MinGW-w64's x87 atan2f leaves its result in st0 unrounded to float, and cargf returns it so"
   NO_CLANG_CXX_HEADER "no clang is set up for i686-w64-windows-gnu here: Windows x86 is built by GCC alone"
   # the parts on the stack, swapped in place; atan2f linked in, reached directly
@@ -927,18 +997,16 @@ cargf_target(windows-x86
   FIGURE 5
   RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
 
-# Bare-metal Arm Cortex-M, with Debian's arm-none-eabi GCC and picolibc (and its C++ library),
-# cmake/toolchains/bare-metal.cmake: no operating system, so no shared library and no threads;
-# the archives are the product, each processor and float ABI a build and an install prefix of
-# its own. The programs run under qemu-system-arm with semihosting: picolibc's semihosting
-# start code (--crt0=semihost) returns main's status through it, and its arguments come by
-# QEMU's arg= (tests/support/run_semihosted.sh, which first proves each program's cargf from
-# its link map and symbol table: picolibc defines a cargf of its own). QEMU runs for ever where
-# semihosting fails or a program faults before its exit: every run has a timeout. Cortex-M runs
-# Thumb code only, and v6-M cannot pop into lr: the stand-in __gnu_mcount_nc is written for
-# what every M-profile core runs (stand_in_hook_thumb.S). No C library gives that hook: a
-# firmware that links the profiling archive supplies it (cargf(3)).
-set(cargf_bare_metal
+# Bare metal (cmake/toolchains/bare-metal.cmake), with picolibc: no operating system, so no
+# shared library and no threads; the archives are the product, each processor and float ABI a
+# build and an install prefix of its own. The programs run under QEMU's system emulator with
+# semihosting: picolibc's semihosting start code (--crt0=semihost) returns main's status through
+# it, and its arguments come by QEMU's arg= (tests/support/run_semihosted.sh, which first proves
+# each program's cargf from its link map and symbol table: picolibc defines a cargf of its own).
+# QEMU runs for ever where semihosting fails or a program faults before its exit: every run has
+# a timeout. No C library gives the profiler hook: a firmware that links the profiling archive
+# supplies it (cargf(3)).
+cargf_base(bare-metal
   SYSTEM Generic  TOOLCHAIN bare-metal.cmake
   C_LIBRARY picolibc  PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
@@ -947,33 +1015,29 @@ set(cargf_bare_metal
   # picolibc's atan2f raises inexact, not underflow, for the tiny quotient 2^-149 / 1.
   TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
-set(cargf_cortex_m ${cargf_bare_metal}
+
+# Bare-metal Arm Cortex-M, with Debian's arm-none-eabi GCC and picolibc (and its C++ library),
+# under qemu-system-arm. Cortex-M runs Thumb code only, and v6-M cannot pop into lr: the
+# stand-in __gnu_mcount_nc is written for what every M-profile core runs (stand_in_hook_thumb.S).
+cargf_base(cortex-m  LIKE bare-metal
   TRIPLET arm-none-eabi  PROCESSOR arm
   DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
   HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc")
 
 # The MPS2 boards' SSRAM (AN385, AN386): 4 MiB for code at 0, 4 MiB for data at 0x20000000.
-set(cargf_mps2_memory MEMORY 0x00000000 0x400000 0x20000000 0x400000)
+cargf_base(mps2
+  MEMORY 0x00000000 0x400000 0x20000000 0x400000)
 
-cargf_target(cortex-m4f
-  ${cargf_cortex_m}  ${cargf_mps2_memory}
+cargf_target(cortex-m4f  LIKE cortex-m mps2 arm-hard-float
   DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
   EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
-  ARRIVES "`s0`, `s1`"
-  # the parts in s0 and s1, swapped through s15; a tail jump
-  BUDGET 4  LAST [=[^b(\.w)? ]=]
-  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
-  ALLOWED
-    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
-  FIGURE 4
   RUNS "the test programs (qemu-system-arm, semihosting), the archives' binary and budget checks; no shared library, no threads, no gprof")
 
 # Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
 # nearest there: the status test says so and compares bits and errno.
-cargf_target(cortex-m3
-  ${cargf_cortex_m}  ${cargf_mps2_memory}
+cargf_target(cortex-m3  LIKE cortex-m mps2
   DESCRIPTION "Arm Cortex-M3, soft float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m3
   EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -semihosting-config enable=on,target=native -kernel"
@@ -1014,8 +1078,7 @@ cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
 # board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
 # makes no tail call there (b reaches only 2 KiB): a frame for lr, the call and the return.
-cargf_target(cortex-m0
-  ${cargf_cortex_m}
+cargf_target(cortex-m0  LIKE cortex-m
   DESCRIPTION "Arm Cortex-M0, soft float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m0
   EMULATOR "qemu-system-arm -M microbit -nographic -semihosting-config enable=on,target=native -kernel"
@@ -1036,19 +1099,11 @@ cargf_target(cortex-m0
 # ARMv8-M Mainline with its single-precision FPU, hard float, under QEMU's MPS2 AN505, which
 # starts the processor in its secure state with the vector table at 0x10000000: its code in
 # the secure alias of SSRAM1 (4 MiB at 0x10000000), its data in SSRAM2's (2 MiB at 0x38000000).
-cargf_target(cortex-m33
-  ${cargf_cortex_m}
+cargf_target(cortex-m33  LIKE cortex-m arm-hard-float
   DESCRIPTION "Arm Cortex-M33, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m33 -mfloat-abi=hard
   EMULATOR "qemu-system-arm -M mps2-an505 -cpu cortex-m33 -nographic -semihosting-config enable=on,target=native -kernel"
   MEMORY 0x10000000 0x400000 0x38000000 0x200000
-  ARRIVES "`s0`, `s1`"
-  # the parts in s0 and s1, swapped through s15; a tail jump
-  BUDGET 4  LAST [=[^b(\.w)? ]=]
-  TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
-  ALLOWED
-    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
-  FIGURE 4
   RUNS "the same as cortex-m4f (qemu-system-arm's MPS2 AN505, semihosting)")
 
 # Bare-metal RISC-V with Debian's riscv64-unknown-elf GCC (one compiler for rv32 and rv64, each
@@ -1059,37 +1114,32 @@ cargf_target(cortex-m33
 # newlib-configured libstdc++ headers of libstdc++-arm-none-eabi-dev (whose c++config.h names no
 # processor), and the C++ header test, which needs the C++ library itself, says why it is not
 # built. GCC's -pg calls _mcount there as an ordinary function: the stand-in hook is C++.
-# (gcc-riscv64-unknown-elf has g++ in it; a block LIKE another states its packages again.)
-set(cargf_riscv_packages DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
-  qemu-system-misc libstdc++-arm-none-eabi-dev)
-set(cargf_riscv ${cargf_bare_metal}  ${cargf_riscv_packages}
+# (gcc-riscv64-unknown-elf has g++ in it.)
+cargf_base(riscv-bare-metal  LIKE bare-metal riscv
   TRIPLET riscv64-unknown-elf
+  DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
+    qemu-system-misc libstdc++-arm-none-eabi-dev
   NO_CXX_LIBRARY "Debian 12 has no C++ library for riscv64-unknown-elf"
   CXX_HEADERS /usr/include/newlib/c++/12.2.1 /usr/include/newlib/c++/12.2.1/arm-none-eabi
   MEMORY 0x80000000 0x400000 0x80400000 0x400000
   HOOK _mcount
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies _mcount")
-set(cargf_riscv32_emulator EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
-set(cargf_riscv64_emulator EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
 
-cargf_target(rv32imafc
-  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+# qemu-system-riscv32's and qemu-system-riscv64's virt boards, for rv32 and rv64 code.
+cargf_base(rv32-virt  LIKE riscv-bare-metal
+  PROCESSOR riscv32
+  EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+cargf_base(rv64-virt  LIKE riscv-bare-metal
+  PROCESSOR riscv64
+  EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+
+cargf_target(rv32imafc  LIKE rv32-virt riscv-hard-float
   DESCRIPTION "RISC-V rv32imafc (ilp32f), bare metal (picolibc)"
   CPU_FLAGS -march=rv32imafc -mabi=ilp32f
-  ARRIVES "`fa0`, `fa1`"
-  BUDGET 5  LAST [=[^(jr t1|j )]=]
-  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
-  ALLOWED
-    # the parts swapped, one through an integer register
-    [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
-    # the tail call's address, pc-relative
-    [=[^auipc t1,]=]
-  FIGURE 5
   RUNS "the test programs but the C++ header test (qemu-system-riscv32, semihosting), the archives' binary and budget checks; no C++ library, no shared library, no threads, no gprof")
 
 # The same code as rv32imafc's, with doubles in the registers too; medany, to link at 0x80000000.
-cargf_target(rv64gc  LIKE rv32imafc
-  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
+cargf_target(rv64gc  LIKE rv64-virt riscv-hard-float
   DESCRIPTION "RISC-V rv64gc (lp64d), bare metal (picolibc)"
   CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
   RUNS "the same (qemu-system-riscv64, semihosting)")
@@ -1097,13 +1147,11 @@ cargf_target(rv64gc  LIKE rv32imafc
 # Soft float: the parts in a0 and a1. picolibc's <fenv.h> names no flag there, and its
 # fegetround and fesetround answer -ENOTSUP: the status test says so and checks the bits and
 # errno as arithmetic rounds, to nearest.
-cargf_target(rv32imac
-  ${cargf_riscv}  ${cargf_riscv32_emulator}  PROCESSOR riscv32
+cargf_target(rv32imac  LIKE rv32-virt
   DESCRIPTION "RISC-V rv32imac (ilp32, soft float), bare metal (picolibc)"
   CPU_FLAGS -march=rv32imac -mabi=ilp32
   ARRIVES "`a0`, `a1` (soft float)"
-  BUDGET 5  LAST [=[^(jr t1|j )]=]
-  TRANSFER [=[^(jr t1|j [0-9a-f]+ <[^>]+>)$]=]
+  BUDGET 5
   ALLOWED
     # the parts swapped through a third register
     [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
@@ -1112,8 +1160,7 @@ cargf_target(rv32imac
   RUNS "the same as rv32imafc (qemu-system-riscv32, semihosting); no status flags, nearest rounding only")
 
 # Soft float, 64-bit: a float complex is one doubleword, in a0, its real part in the low half.
-cargf_target(rv64imac  LIKE rv32imac
-  ${cargf_riscv64_emulator}  ${cargf_riscv_packages}  PROCESSOR riscv64
+cargf_target(rv64imac  LIKE rv64-virt
   DESCRIPTION "RISC-V rv64imac (lp64, soft float), bare metal (picolibc)"
   CPU_FLAGS -march=rv64imac -mabi=lp64 -mcmodel=medany
   ARRIVES "one register, `a0`: the real part in its low 32 bits, the imaginary part in its high"
@@ -1130,7 +1177,7 @@ cargf_target(rv64imac  LIKE rv32imac
 # a prefix of their own; a float complex passed by reference; no -pg (clang drops it for wasm),
 # but clang's code generator's (-Xclang -pg), which calls __mcount first thing, as an ordinary
 # function, which the program supplies; and no tail call.
-set(cargf_wasm32
+cargf_base(wasm32
   PROCESSOR wasm32  BINUTILS llvm-TOOL-14  LIBM musl
   PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   EMULATOR_TIMEOUT 120
@@ -1158,8 +1205,7 @@ set(cargf_wasm32
 # flags and rounds to nearest alone (wasi-libc's <fenv.h> names no flag and no mode but
 # FE_TONEAREST): the status test says so and compares bits and errno. No C library gives
 # __mcount: a program that links the profiling archive supplies it.
-cargf_target(wasm32-wasi
-  ${cargf_wasm32}
+cargf_target(wasm32-wasi  LIKE wasm32
   SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
   TRIPLET wasm32-wasi
   DESCRIPTION "WebAssembly for WASI (wasi-libc), under Node.js"
@@ -1188,8 +1234,7 @@ cargf_target(wasm32-wasi
 # (tests/support/run_emscripten.sh). wasm has no floating-point status flags and rounds to
 # nearest alone: Emscripten's <fenv.h> names no flag (FE_ALL_EXCEPT is 0), and its fesetround
 # refuses every mode but to nearest. The status test says so, and checks the bits and errno.
-cargf_target(emscripten
-  ${cargf_wasm32}
+cargf_target(emscripten  LIKE wasm32
   SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
   TRIPLET wasm32-unknown-emscripten
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
