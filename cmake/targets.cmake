@@ -330,8 +330,8 @@ endmacro()
 # cargf_block(NAME), in cargf_target or cargf_base once it has parsed its arguments into
 # stated_KEY: the block's facts, fact_KEY, and where each came from, from_KEY, for the keys
 # that it states or takes from its bases, `given`; and the same, for the blocks LIKE it, as
-# cargf_block_NAME_KEY, cargf_block_NAME_KEY_from and cargf_block_NAME_given, in the scope that
-# called cargf_target or cargf_base.
+# cargf_block_NAME_KEY, cargf_block_NAME_KEY_from and cargf_block_NAME_given, with its LIKE as
+# cargf_block_NAME_like, in the scope that called cargf_target or cargf_base.
 macro(cargf_block name)
   if(stated_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "cargf: block ${name}: unknown facts ${stated_UNPARSED_ARGUMENTS}")
@@ -382,6 +382,7 @@ macro(cargf_block name)
     set(cargf_block_${name}_${key}_from "${from_${key}}" PARENT_SCOPE)
   endforeach()
   set(cargf_block_${name}_given "${given}" PARENT_SCOPE)
+  set(cargf_block_${name}_like "${stated_LIKE}" PARENT_SCOPE)
 endmacro()
 
 # x86-64 with glibc's ABI (System V): amd64, x32 and musl share its code, and so its budget.
