@@ -147,16 +147,18 @@ set(presets "{
 set(user_table "| target | how a `float complex` arrives | profiler hook | instructions to `atan2f` |
 | --- | --- | --- | --- |
 ")
-set(proof_table "| target | what runs there |
-| --- | --- |
+set(proof_table "| target | its test programs run | packages | left out or done otherwise |
+| --- | --- | --- | --- |
 ")
 foreach(name IN LISTS cargf_targets)
   set(hook "none")
   if(cargf_target_${name}_HOOK)
     set(hook "`${cargf_target_${name}_HOOK}`")
   endif()
-  string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | ${hook} | ${cargf_target_${name}_FIGURE} |\n")
-  string(APPEND proof_table "| ${name} | ${cargf_target_${name}_RUNS} |\n")
+  cargf_target_figure(${name} figure)
+  string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | ${hook} | ${figure} |\n")
+  cargf_target_runs(${name} run packages left_out)
+  string(APPEND proof_table "| ${name} | ${run} | ${packages} | ${left_out} |\n")
 endforeach()
 # BUILDING.md's reference of the keys, from their declarations.
 set(key_table "| key | kind | default | meaning |
@@ -175,6 +177,9 @@ foreach(key IN LISTS cargf_target_keys)
   if(cargf_key_${key}_excludes)
     list(JOIN cargf_key_${key}_excludes ", " excludes)
     string(APPEND doc " (a block that states it has no ${excludes})")
+  endif()
+  if(NOT cargf_key_${key}_summary STREQUAL "")
+    string(APPEND doc "; what runs where says \"${cargf_key_${key}_summary}\"")
   endif()
   string(REPLACE "|" "\\|" doc "${doc}")
   string(APPEND key_table "| `${key}` | ${kind} | ${default} | ${doc} |\n")

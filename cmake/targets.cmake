@@ -26,7 +26,8 @@ set(cargf_target_keys "")
 set(cargf_targets "")
 set(cargf_bases "")
 
-# cargf_target_key(KEY KIND [DEFAULT VALUE...] [COMPUTED CODE] [EXCLUDES KEY...] DOC TEXT...)
+# cargf_target_key(KEY KIND [DEFAULT VALUE...] [COMPUTED CODE] [EXCLUDES KEY...] [SUMMARY TEXT]
+#                  DOC TEXT...)
 # declares KEY, of KIND:
 #   value   one value
 #   list    values
@@ -36,18 +37,20 @@ set(cargf_bases "")
 # sets fact_KEY from the target's earlier keys instead (keys are completed in the order
 # declared). EXCLUDES: keys that tell the same thing the other way (a reason why there is no
 # EMULATOR, and an EMULATOR): a block states one or the other, and its statement replaces
-# either from its bases.
+# either from its bases. SUMMARY: what BUILDING.md's table of what runs where says of a target
+# that has the fact (cargf_target_runs).
 function(cargf_target_key key kind)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COMPUTED" "DEFAULT;EXCLUDES;DOC")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COMPUTED;SUMMARY" "DEFAULT;EXCLUDES;DOC")
   if(NOT kind MATCHES "^(value|list|reason)$" OR arg_UNPARSED_ARGUMENTS OR NOT arg_DOC)
     message(FATAL_ERROR "cargf: key ${key}: cargf_target_key(KEY value|list|reason "
-      "[DEFAULT ...] [COMPUTED CODE] [EXCLUDES ...] DOC ...)")
+      "[DEFAULT ...] [COMPUTED CODE] [EXCLUDES ...] [SUMMARY TEXT] DOC ...)")
   endif()
   list(JOIN arg_DOC " " doc)
   set(cargf_key_${key}_kind ${kind} PARENT_SCOPE)
   set(cargf_key_${key}_default "${arg_DEFAULT}" PARENT_SCOPE)
   set(cargf_key_${key}_computed "${arg_COMPUTED}" PARENT_SCOPE)
   set(cargf_key_${key}_doc "${doc}" PARENT_SCOPE)
+  set(cargf_key_${key}_summary "${arg_SUMMARY}" PARENT_SCOPE)
   set(cargf_key_${key}_excludes "${arg_EXCLUDES}" PARENT_SCOPE)
   # Both ways: each of a pair replaces the other, whichever is declared first.
   set(replaces ${arg_EXCLUDES})
@@ -113,7 +116,7 @@ cargf_target_key(MEMORY list DOC
   "the flash's address and size and the RAM's, in that order, of the board that EMULATOR"
   "models, where the linker script lays its programs out (bare metal: picolibc's, or with"
   "newlib, which has none, the tests' own, `tests/cortex_m_start/cortex_m.ld`)")
-cargf_target_key(NO_SHARED_LIBRARY reason DOC
+cargf_target_key(NO_SHARED_LIBRARY reason SUMMARY "no shared library" DOC
   "why there is no shared library: configure leaves it out and says why, and the archives are"
   "the product; the tests and checks of the shared library are left out with it")
 cargf_target_key(INSTALL_PREFIX value DEFAULT /usr DOC
@@ -142,9 +145,9 @@ cargf_target_key(HOST_PROCESSORS value DOC
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
 cargf_target_key(LOADER value DOC
   "its dynamic loader, below `/usr/TRIPLET`, for HOST_PROCESSORS")
-cargf_target_key(NO_EMULATED_THREADS reason DOC
+cargf_target_key(NO_EMULATED_THREADS reason SUMMARY "one thread under the emulator" DOC
   "why no program may start threads under EMULATOR: the random inputs then run in one thread there")
-cargf_target_key(NO_THREADS reason DOC
+cargf_target_key(NO_THREADS reason SUMMARY "no threads" DOC
   "why its programs have no threads at all: the random inputs run in one thread, and the"
   "threaded sweep is not built")
 cargf_target_key(DEBIAN_PACKAGES list
@@ -164,7 +167,7 @@ cargf_target_key(DEBIAN_PACKAGES list
 # ---------------------------------------------------------------- the library there
 
 cargf_target_key(ARRIVES value DOC "how a float complex reaches cargf there, for the documentation")
-cargf_target_key(NO_PORTABLE reason DOC
+cargf_target_key(NO_PORTABLE reason SUMMARY "the portable form refused" DOC
   "why the portable form breaks the contract there: configure refuses `CARGF_PORTABLE=ON`")
 cargf_target_key(PROTECTION_FLAGS list DOC
   "the compiler's flags that mark the objects for control-flow protection, so that a program"
@@ -172,19 +175,20 @@ cargf_target_key(PROTECTION_FLAGS list DOC
 cargf_target_key(PROTECTION value DOC "the control-flow protection notes that each object then carries")
 cargf_target_key(SYMBOL_PREFIX value DOC
   "what the target's assembler names put before a C name (`__USER_LABEL_PREFIX__`)")
-cargf_target_key(NO_PROFILER reason EXCLUDES HOOK DOC
+cargf_target_key(NO_PROFILER reason SUMMARY "no profiling archive"
+  EXCLUDES HOOK DOC
   "why there is no profiling archive, where the C library has no profiler hook: configure leaves"
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
 cargf_target_key(HOOK value DOC
   "the profiler hook that its -pg instrumentation calls, as the assembler names it")
-cargf_target_key(NO_PROFILER_RUNTIME reason DOC
+cargf_target_key(NO_PROFILER_RUNTIME reason SUMMARY "no gprof" DOC
   "why no C library there gives the profiler hook, nor gprof's data: the profiling archive is"
   "tested with the stand-in hook alone, and the gprof tests say why they are not run; a"
   "firmware supplies the hook")
 cargf_target_key(HOOK_STAND_IN value DEFAULT stand_in_hook.cpp DOC
   "the stand-in hook, in `tests/stand_ins`: assembly where the instrumentation calls the hook"
   "before the function saves anything, C++ where the compiler calls it as an ordinary function")
-cargf_target_key(NO_PROFILED_LINK reason DOC
+cargf_target_key(NO_PROFILED_LINK reason SUMMARY "profiled programs linked without -pg" DOC
   "why a program that takes the profiling archive is linked without -pg there, where the C"
   "library's -pg link asks for a library that it does not have: the CMake package and"
   "`cargf_p.pc` then give -pg to no link, and the firmware supplies the hook")
@@ -233,11 +237,18 @@ cargf_target_key(ALLOWED list DOC
   "but nothing that changes a part's value or touches memory other than the frame and the"
   "GOT's or TOC's entries")
 cargf_target_key(LAST value DOC "extended regular expression of the instruction that leaves cargf")
+cargf_target_key(TAIL_CALL value DEFAULT yes DOC
+  "yes where cargf leaves by its jump to atan2f, no where it calls atan2f and returns (the ABI or"
+  "the compiler makes no tail call there): the budget check holds the instruction that leaves it"
+  "(LAST) to be the one to atan2f (TRANSFER), or not to be")
 cargf_target_key(DELAY_SLOT value DEFAULT no DOC "yes where the instruction after the last one runs with it")
 cargf_target_key(OTHER_CODE_NAMES list DOC
   "what the object's code may name besides atan2f and the helpers (HELPERS_DEFINED, HELPERS_NEEDED)")
 cargf_target_key(RELOCATION value DEFAULT R_[A-Z0-9_]+ DOC
   "extended regular expression of the relocation types that objdump prints in the object's code")
+cargf_target_key(FIGURE_NOTE value DOC
+  "what the README's instruction figure (BUDGET, the landing pad, and whether it makes a tail call:"
+  "cargf_target_figure) adds: what else the call runs, or what the figure's instructions do")
 
 # ---------------------------------------------------------------- its tests
 
@@ -248,10 +259,10 @@ cargf_target_key(UNDERFLOW_TO_ZERO_ERRNO value DEFAULT ERANGE DOC
   "what the C library's atan2f sets errno to where its result underflows to zero (the status test)")
 cargf_target_key(TINY_QUOTIENT_RAISES value DEFAULT FE_UNDERFLOW DOC
   "the flag that the C library's atan2f raises for the tiny quotient 2^-149 / 1 (the status test)")
-cargf_target_key(UNROUNDED_RESULT value DOC
+cargf_target_key(UNROUNDED_RESULT value SUMMARY "the examples' values not compared" DOC
   "why a float result reaches the caller unrounded, if it does: the examples' values, printed as"
   "doubles, then show more digits, and are not compared")
-cargf_target_key(NO_CXX_LIBRARY reason DOC
+cargf_target_key(NO_CXX_LIBRARY reason SUMMARY "no C++ library" DOC
   "why no C++ library links with its C library here: the test programs then take only the"
   "header-only parts of the C++ library, with the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link"
   "as C programs; the tests that need the C++ library itself say why they are not built")
@@ -259,23 +270,19 @@ cargf_target_key(CXX_HEADERS list DOC
   "where NO_CXX_LIBRARY, the directories of the C++ library's headers whose header-only parts"
   "its test programs take, in place of the compiler's own (bare metal, whose toolchain file"
   "makes them CARGF_CXX_HEADERS_FLAGS)")
-cargf_target_key(NO_SHARED_SEAM reason DOC
+cargf_target_key(NO_SHARED_SEAM reason SUMMARY "no stand-in atan2f for the shared library" DOC
   "why no program's stand-in atan2f can take the place of the one that the shared library calls:"
   "the stand_ins test says so, and checks that the stand-ins are then never called")
-cargf_target_key(NO_LTO_STAND_IN reason DOC
+cargf_target_key(NO_LTO_STAND_IN reason SUMMARY "no stand-in atan2f under LTO" DOC
   "why a stand-in atan2f cannot be seen in a program built with link-time optimization there:"
   "stand_ins_lto then says so, not run")
-cargf_target_key(NO_CLANG_CXX_HEADER reason DOC
+cargf_target_key(NO_CLANG_CXX_HEADER reason SUMMARY "no C++ header test from clang++" DOC
   "why the C++ header test from clang++ does not apply there")
 cargf_target_key(CLANG_FLAGS list DOC "flags that clang needs to build programs as the target's GCC does")
-cargf_target_key(CLANG_WRONG_ABI value DOC
+cargf_target_key(CLANG_WRONG_ABI value
+  SUMMARY "the C++ header test from clang++ built and linked, not run" DOC
   "why clang passes a float complex otherwise than the target's GCC, where it is known to: a"
   "probe must find it so, and its programs are built and linked, not run")
-
-# ---------------------------------------------------------------- the documentation's tables
-
-cargf_target_key(FIGURE value DOC "the instruction figure, for the README")
-cargf_target_key(RUNS value DOC "what runs there, for BUILDING.md")
 
 # cargf_target(NAME [LIKE BLOCK...] KEY VALUE... [ALSO_KEY VALUE...]): a target, one block of
 # the table: its every fact as cargf_target_NAME_KEY, and where that came from as
@@ -391,8 +398,8 @@ cargf_base(x86-64
   HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
   PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
   HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
-  # the parts packed in xmm0; atan2f's address in the GOT
-  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]
+  # the parts packed in xmm0; atan2f's address in the GOT (Clang's 5; GCC 12 makes 3)
+  BUDGET 5  LANDING [=[^endbr64$]=]  LAST [=[^jmp ]=]  FIGURE_NOTE "(GCC 12 makes 3)"
   TRANSFER [=[^jmp \*0x[0-9a-f]+\(%rip\)$]=]
   ALLOWED
     # moves and shuffles of the parts between vector registers
@@ -404,9 +411,7 @@ cargf_target(amd64  LIKE x86-64
   DESCRIPTION "64-bit x86, natively"  PRESET default  DEBIAN_PACKAGES gcc g++ binutils
   # The shared library's interface, as abidiff reads it, against its baseline in abi/.
   ABI_BASELINE libcargf.so.1.abi
-  ARRIVES "packed in `xmm0`"
-  FIGURE "3 + `endbr64` (Clang 5)"
-  RUNS "everything, natively")
+  ARRIVES "packed in `xmm0`")
 
 # A Linux target of Debian's cross toolchains (TRIPLET-gcc and glibc, the keys' defaults), its
 # programs run under qemu-user: glibc's -pg calls _mcount on most processors.
@@ -427,9 +432,7 @@ cargf_target(arm64  LIKE debian-cross
     [=[^fmov s[0-9]+, s[0-9]+$]=]
     # atan2f's GOT entry: its page, and its address loaded from there
     [=[^adrp x[0-9]+, ]=]
-    [=[^ldr x1[67], \[x[0-9]+(, #[0-9]+)?\]$]=]
-  FIGURE "6 + `bti c`"
-  RUNS "the test programs (qemu), the binary, budget and package checks")
+    [=[^ldr x1[67], \[x[0-9]+(, #[0-9]+)?\]$]=])
 
 # 32-bit Arm's hard-float ABI (VFP), Linux's and Cortex-M's alike.
 cargf_base(arm-hard-float
@@ -438,8 +441,7 @@ cargf_base(arm-hard-float
   BUDGET 4  LAST [=[^b(\.w)? ]=]
   TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=]
-  FIGURE 4)
+    [=[^vmov(\.f32)? s[0-9]+, s[0-9]+$]=])
 
 # 32-bit Arm Linux, hard-float and soft-float: qemu-arm, glibc's Arm hook and its stand-in.
 cargf_base(arm-linux  LIKE debian-cross
@@ -448,8 +450,7 @@ cargf_base(arm-linux  LIKE debian-cross
 
 cargf_target(armhf  LIKE arm-linux arm-hard-float
   TRIPLET arm-linux-gnueabihf  MULTIARCH arm-linux-gnueabihf
-  DESCRIPTION "32-bit Arm, hard-float (VFP)"
-  RUNS "the same (qemu)")
+  DESCRIPTION "32-bit Arm, hard-float (VFP)")
 
 # armel is soft-float: arithmetic and `atan2f` raise no status flags, and `fesetround`
 # accepts the directed modes but arithmetic keeps rounding to nearest. The status test detects
@@ -462,9 +463,7 @@ cargf_target(armel  LIKE arm-linux
   BUDGET 4  LAST [=[^b ]=]
   TRANSFER [=[^b [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^mov (r[0-9]+|ip), (r[0-9]+|ip)$]=]
-  FIGURE 4
-  RUNS "the same (qemu); no flags, nearest rounding only")
+    [=[^mov (r[0-9]+|ip), (r[0-9]+|ip)$]=])
 
 # 32-bit x86, Linux's and Windows's alike: the parts on the stack, and a float copied through
 # the x87 stack is quieted if it is a signalling NaN.
@@ -506,8 +505,7 @@ cargf_target(i386  LIKE debian-cross x86-32
     # the parts' words loaded from and stored to their places on the stack
     [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
     [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
-  FIGURE "7 + 2 in the pc thunk"
-  RUNS "the same, on the host's own processor")
+  FIGURE_NOTE "+ 2 in the pc thunk")
 
 cargf_target(ppc64el  LIKE debian-cross
   TRIPLET powerpc64le-linux-gnu  MULTIARCH powerpc64le-linux-gnu  PROCESSOR ppc64le  EMULATOR qemu-ppc64le
@@ -536,8 +534,7 @@ cargf_target(ppc64el  LIKE debian-cross
     [=[^ld r12,-?[0-9]+\(r(2|12)\)$]=]
     [=[^mtctr r12$]=]
     [=[^blr$]=]
-  FIGURE "18 (no tail call)"
-  RUNS "the same (qemu)")
+  TAIL_CALL no)
 
 # s390x passes a `float complex` by reference, and mips64el (n64) in `$f12`/`$f13`,
 # where a C++ class of two floats would travel otherwise: the library takes the parameter as the
@@ -551,9 +548,7 @@ cargf_target(s390x  LIKE debian-cross
   BUDGET 3  LAST [=[^jg ]=]
   TRANSFER [=[^jg [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^le %f[0-9]+,[0-9]+\(%r2\)$]=]
-  FIGURE 3
-  RUNS "the same (qemu)")
+    [=[^le %f[0-9]+,[0-9]+\(%r2\)$]=])
 
 # MIPS Linux, n64 and o32 alike, with the legacy NaN encoding (a quiet NaN has the top fraction
 # bit clear), as hppa has: the tables build their NaNs with `quiet_nan` and `signalling_nan`
@@ -592,8 +587,7 @@ cargf_target(mips64el  LIKE mips-linux
     [=[^mov\.s \$f[0-9]+,\$f[0-9]+$]=]
     [=[^jr ra$]=]
   OTHER_CODE_NAMES cargf
-  FIGURE "15 (no tail call)"
-  RUNS "the same (qemu)")
+  TAIL_CALL no)
 
 # RISC-V, Linux's and bare metal's alike: a tail call, a jump or, through t1, an indirect one.
 cargf_base(riscv
@@ -609,13 +603,11 @@ cargf_base(riscv-hard-float  LIKE riscv
     # the parts swapped, one through an integer register
     [=[^fmv\.(s|x\.w|w\.x) [a-z0-9]+,[a-z0-9]+$]=]
     # the tail call's address, pc-relative
-    [=[^auipc t1,]=]
-  FIGURE 5)
+    [=[^auipc t1,]=])
 
 cargf_target(riscv64  LIKE debian-cross riscv-hard-float
   TRIPLET riscv64-linux-gnu  MULTIARCH riscv64-linux-gnu  PROCESSOR riscv64  EMULATOR qemu-riscv64
-  DESCRIPTION "64-bit RISC-V"
-  RUNS "the same (qemu)")
+  DESCRIPTION "64-bit RISC-V")
 
 cargf_target(sparc64  LIKE debian-cross
   TRIPLET sparc64-linux-gnu  MULTIARCH sparc64-linux-gnu  PROCESSOR sparc64  EMULATOR qemu-sparc64
@@ -631,9 +623,7 @@ cargf_target(sparc64  LIKE debian-cross
   ALLOWED
     [=[^save %sp, -[0-9]+, %sp$]=]
     [=[^fmovs %f[0-9]+, %f[0-9]+$]=]
-    [=[^restore$]=]
-  FIGURE 4
-  RUNS "the same (qemu)")
+    [=[^restore$]=])
 
 # m68k returns a float in the 68881's `fp0`, which quiets a signalling NaN, and at extended
 # precision, so glibc's `atan2f` reports no range error where the stored result underflows to
@@ -660,9 +650,7 @@ cargf_target(m68k  LIKE debian-cross
   ALLOWED
     [=[^movel %sp@\([0-9]+\),%d[0-7]$]=]
     [=[^movel %sp@\([0-9]+\),%sp@\([0-9]+\)$]=]
-    [=[^movel %d[0-7],%sp@\([0-9]+\)$]=]
-  FIGURE 4
-  RUNS "the same (qemu); no flags (qemu keeps none); clang++ not tried (no 68881 ABI)")
+    [=[^movel %d[0-7],%sp@\([0-9]+\)$]=])
 
 cargf_target(hppa  LIKE debian-cross
   TRIPLET hppa-linux-gnu  MULTIARCH hppa-linux-gnu  PROCESSOR parisc  EMULATOR qemu-hppa
@@ -687,8 +675,7 @@ cargf_target(hppa  LIKE debian-cross
     # the parts loaded from the frame into floating-point registers
     [=[^fldw -?[0-9a-f]+\((sp|ret0)\),fr[0-9]+[LR]?$]=]
     [=[^bv r0\(rp\)$]=]
-  FIGURE "13 (no tail call) + 5 in the import stub"
-  RUNS "the same (qemu); clang++ not tried (no hppa target)")
+  TAIL_CALL no  FIGURE_NOTE "+ 5 in the import stub")
 
 # 32-bit MIPS (o32): qemu's default 32-bit processor honours every rounding mode and keeps the
 # flags. o32 passes a `float complex` in the integer registers `$a0`/`$a1`; the library's
@@ -715,8 +702,7 @@ cargf_target(mipsel  LIKE mips-linux
     [=[^addu gp,gp,t9$]=]
     [=[^mtc1 [a-z0-9]+,\$f[0-9]+$]=]
     [=[^lw t9,-?[0-9]+\(gp\)$]=]
-  FIGURE "7 (3 compute `$gp`)"
-  RUNS "the same (qemu)")
+  FIGURE_NOTE "(3 compute `$gp`)")
 
 # powerpc (a Debian port) passes a `float complex` in `r3`/`r4`, which reach `atan2f`'s
 # `f2`/`f1` through the stack. Its `-pg` code calls `_mcount` with the function's return address
@@ -767,8 +753,7 @@ cargf_target(powerpc  LIKE debian-cross
   # have no place.
   CLANG_FLAGS -msecure-plt
   CLANG_WRONG_ABI "clang 14 passes a float complex by reference in r3, GCC (and so the C library and this library) in r3 and r4 (LLVM issue 56023)"
-  FIGURE "21 (no tail call)"
-  RUNS "the same (qemu), the rounding mode read from arithmetic (qemu rejects glibc's `mffsl`); clang++'s test built and linked, not run: clang 14 passes a `float complex` otherwise")
+  TAIL_CALL no)
 
 # ppc64 (a Debian port, big-endian ELFv1) passes a `float complex` in `f1`/`f2` and names
 # each function by its descriptor in `.opd` (the address of its code and its TOC; `nm` shows `D
@@ -804,8 +789,7 @@ cargf_target(ppc64  LIKE debian-cross
     [=[^mtctr r(9|1[0-2])$]=]
     [=[^blr$]=]
   OTHER_CODE_NAMES .toc
-  FIGURE "18 (no tail call)"
-  RUNS "the same (qemu)")
+  TAIL_CALL no)
 # Static programs crash in qemu-alpha 7.2: the test programs link the C library dynamically,
 # as they do everywhere. Alpha raises inexact only from instructions built to
 # (`-mieee-with-inexact`), and its libm's `atan2f` raises none: the status test says so and
@@ -840,8 +824,7 @@ cargf_target(alpha  LIKE debian-cross
     [=[^ldq t12,-?[0-9]+\(gp\)$]=]
     [=[^ret$]=]
   RELOCATION [=[(GPDISP|ELF_LITERAL|LITUSE|HINT)]=]  OTHER_CODE_NAMES .text
-  FIGURE "14 (no tail call)"
-  RUNS "the same (qemu); clang++ not tried (no Alpha target)")
+  TAIL_CALL no)
 
 cargf_target(sh4  LIKE debian-cross
   TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4
@@ -874,20 +857,17 @@ cargf_target(sh4  LIKE debian-cross
     [=[^lds\.l @r15\+,pr$]=]
     [=[^nop$]=]
     [=[^rts$]=]
-  FIGURE "11 (no tail call)"
-  RUNS "built and checked, not run (qemu-sh4 7.2 runs no glibc program); clang++ not tried (no SuperH target)")
+  TAIL_CALL no)
 
-# amd64's processor and code, with 4-byte pointers: told apart by its multiarch directory.
+# amd64's processor and code, and so its budget (the GOT's entries are 8 bytes on x32 too), with
+# 4-byte pointers: told apart by its multiarch directory.
 # Debian's x32 libm.a is a linker script naming paths that do not exist: only a -static -lm
 # link breaks, and nothing here makes one.
 cargf_target(x32  LIKE debian-cross x86-64
   TRIPLET x86_64-linux-gnux32  MULTIARCH x86_64-linux-gnux32  BY_PROCESSOR no  POINTER_BYTES 4
   NOT_RUN "this kernel runs no x32 programs (exec: Exec format error), and qemu-user has no x32 mode"
   DESCRIPTION "64-bit x86 with 32-bit pointers (x32)"
-  ARRIVES "packed in `xmm0`, as on amd64"
-  # amd64's code, and so its budget: the GOT's entries are 8 bytes on x32 too.
-  FIGURE "3 + `endbr64`"
-  RUNS "built and checked, not run (this kernel runs no x32 programs)")
+  ARRIVES "packed in `xmm0`, as on amd64")
 
 # amd64 with musl's C library instead of glibc (Debian: musl-tools), on this machine: the
 # x86-64 binutils (its TRIPLET's), musl-gcc for C and g++ with musl-gcc's specs for the
@@ -913,9 +893,7 @@ cargf_target(musl  LIKE x86-64
   ARRIVES "packed in `xmm0`, as on amd64"
   NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o"
   # musl's libm is empty: its libc gives atan2f, and everything else.
-  NEEDED libc.so  PROGRAM_NEEDED libc.so
-  FIGURE "3 + `endbr64`"
-  RUNS "everything natively but the C++ header test (no C++ library for musl here), the profiling archive (no hook) and Debian packages")
+  NEEDED libc.so  PROGRAM_NEEDED libc.so)
 
 # Windows through MinGW-w64 (Debian's g++-mingw-w64-*, GCC 12), its programs run under wine
 # 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
@@ -954,9 +932,7 @@ cargf_target(windows-x64  LIKE windows
     # the word split: its high half shifted down, each half moved into a vector register
     [=[^(movd|movq) %[er][a-z0-9]+,%xmm[0-9]+$]=]
     [=[^mov %[er][a-z0-9]+,%[er][a-z0-9]+$]=]
-    [=[^shr \$0x20,%r[a-z0-9]+$]=]
-  FIGURE 4
-  RUNS "the test programs, gprof and the install tree's examples (wine); the binary, budget and ZIP checks; no stand-in `atan2f` for the DLL, which links its own")
+    [=[^shr \$0x20,%r[a-z0-9]+$]=])
 
 cargf_target(windows-x64-clang  LIKE windows-x64
   COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
@@ -967,8 +943,7 @@ cargf_target(windows-x64-clang  LIKE windows-x64
   # calls __fentry__, as GCC does.
   PROFILING_FLAGS -mfentry
   # the same code as GCC's, and so the same budget
-  FIGURE "4 (the same code as GCC's)"
-  RUNS "the same (wine), built by Clang")
+  FIGURE_NOTE "(the same code as GCC's)")
 
 # windows-x86 names C functions with a `_` prefix (`SYMBOL_PREFIX`,
 # `__USER_LABEL_PREFIX__`): the word form's label for `atan2f`, the tests' labels
@@ -994,9 +969,7 @@ cargf_target(windows-x86  LIKE windows x86-32
   TRANSFER [=[^jmp [0-9a-f]+ <(_atan2f|_cargf\+0x[0-9a-f]+)>$]=]
   ALLOWED
     [=[^mov 0x[0-9a-f]+\(%esp\),%e(ax|bx|cx|dx|si|di)$]=]
-    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
-  FIGURE 5
-  RUNS "the same (wine); no stand-in `atan2f` for the DLL; the examples' calls, not their digits")
+    [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=])
 
 # Bare metal (cmake/toolchains/bare-metal.cmake), with picolibc: no operating system, so no
 # shared library and no threads; the archives are the product, each processor and float ABI a
@@ -1033,8 +1006,7 @@ cargf_base(mps2
 cargf_target(cortex-m4f  LIKE cortex-m mps2 arm-hard-float
   DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
-  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
-  RUNS "the test programs (qemu-system-arm, semihosting), the archives' binary and budget checks; no shared library, no threads, no gprof")
+  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel")
 
 # Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
 # nearest there: the status test says so and compares bits and errno.
@@ -1047,9 +1019,7 @@ cargf_target(cortex-m3  LIKE cortex-m mps2
   BUDGET 4  LAST [=[^b(\.w)? ]=]
   TRANSFER [=[^b(\.w)? [0-9a-f]+ <[^>]+>$]=]
   ALLOWED
-    [=[^mov r[0-9]+, r[0-9]+$]=]
-  FIGURE 4
-  RUNS "the same (qemu-system-arm, semihosting); no status flags, nearest rounding only")
+    [=[^mov r[0-9]+, r[0-9]+$]=])
 
 # The same processor with newlib (libnewlib-arm-none-eabi 3.3, the compiler's own default C
 # library) and its C++ library, under the same board. newlib has no start code, vector table
@@ -1073,8 +1043,7 @@ cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
   # newlib's atan2f reports no range error where its result underflows to zero, and raises
   # inexact, not underflow, for the tiny quotient 2^-149 / 1.
   UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
-  NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there"
-  RUNS "the same as cortex-m4f, with the tests' own start code (qemu-system-arm, semihosting); the status flags and rounding modes in FPSCR itself (newlib's `<fenv.h>` is a placeholder)")
+  NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there")
 
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0
 # board), whose memory is smaller: 256 KiB of flash at 0, 16 KiB of RAM at 0x20000000. GCC
@@ -1094,8 +1063,7 @@ cargf_target(cortex-m0  LIKE cortex-m
     [=[^adds r[0-9]+, r[0-9]+, #0$]=]
     [=[^movs? r[0-9]+, r[0-9]+$]=]
     [=[^pop \{(r[0-9]+, )?pc\}$]=]
-  FIGURE "6 (no tail call)"
-  RUNS "the same (qemu-system-arm's micro:bit, semihosting); no status flags, nearest rounding only")
+  TAIL_CALL no)
 
 # ARMv8-M Mainline with its single-precision FPU, hard float, under QEMU's MPS2 AN505, which
 # starts the processor in its secure state with the vector table at 0x10000000: its code in
@@ -1104,8 +1072,7 @@ cargf_target(cortex-m33  LIKE cortex-m arm-hard-float
   DESCRIPTION "Arm Cortex-M33, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m33 -mfloat-abi=hard
   EMULATOR "qemu-system-arm -M mps2-an505 -cpu cortex-m33 -nographic -semihosting-config enable=on,target=native -kernel"
-  MEMORY 0x10000000 0x400000 0x38000000 0x200000
-  RUNS "the same as cortex-m4f (qemu-system-arm's MPS2 AN505, semihosting)")
+  MEMORY 0x10000000 0x400000 0x38000000 0x200000)
 
 # Bare-metal RISC-V with Debian's riscv64-unknown-elf GCC (one compiler for rv32 and rv64, each
 # -march and -mabi a multilib of picolibc's) under qemu-system-riscv32/64's virt board, its RAM
@@ -1136,14 +1103,12 @@ cargf_base(rv64-virt  LIKE riscv-bare-metal
 
 cargf_target(rv32imafc  LIKE rv32-virt riscv-hard-float
   DESCRIPTION "RISC-V rv32imafc (ilp32f), bare metal (picolibc)"
-  CPU_FLAGS -march=rv32imafc -mabi=ilp32f
-  RUNS "the test programs but the C++ header test (qemu-system-riscv32, semihosting), the archives' binary and budget checks; no C++ library, no shared library, no threads, no gprof")
+  CPU_FLAGS -march=rv32imafc -mabi=ilp32f)
 
 # The same code as rv32imafc's, with doubles in the registers too; medany, to link at 0x80000000.
 cargf_target(rv64gc  LIKE rv64-virt riscv-hard-float
   DESCRIPTION "RISC-V rv64gc (lp64d), bare metal (picolibc)"
-  CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany
-  RUNS "the same (qemu-system-riscv64, semihosting)")
+  CPU_FLAGS -march=rv64gc -mabi=lp64d -mcmodel=medany)
 
 # Soft float: the parts in a0 and a1. picolibc's <fenv.h> names no flag there, and its
 # fegetround and fesetround answer -ENOTSUP: the status test says so and checks the bits and
@@ -1156,9 +1121,7 @@ cargf_target(rv32imac  LIKE rv32-virt
   ALLOWED
     # the parts swapped through a third register
     [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
-    [=[^auipc t1,]=]
-  FIGURE 5
-  RUNS "the same as rv32imafc (qemu-system-riscv32, semihosting); no status flags, nearest rounding only")
+    [=[^auipc t1,]=])
 
 # Soft float, 64-bit: a float complex is one doubleword, in a0, its real part in the low half.
 cargf_target(rv64imac  LIKE rv64-virt
@@ -1170,8 +1133,7 @@ cargf_target(rv64imac  LIKE rv64-virt
     [=[^mv [a-z0-9]+,[a-z0-9]+$]=]
     [=[^srli? [a-z0-9]+,[a-z0-9]+,0x20$]=]
     [=[^auipc t1,]=]
-  BUDGET 4  FIGURE 4
-  RUNS "the same as rv32imac (qemu-system-riscv64, semihosting)")
+  BUDGET 4)
 
 # What WebAssembly's two targets share: wasm32 objects, read by LLVM's binutils; musl's math
 # functions (wasi-libc's and Emscripten's C libraries both take theirs); archives installed into
@@ -1193,7 +1155,7 @@ cargf_base(wasm32
     [=[^f32\.load [04]$]=]
     [=[^end$]=]
   RELOCATION R_WASM_[A-Z0-9_]+
-  FIGURE "6 (no tail call)")
+  TAIL_CALL no)
 
 # WebAssembly for WASI (wasm32-wasi) with Debian's clang 14, its C library wasi-libc, linked
 # whole by wasm-ld (lld 14) with compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
@@ -1219,8 +1181,7 @@ cargf_target(wasm32-wasi  LIKE wasm32
   # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
   EMULATOR "node --experimental-wasi-unstable-preview1"
   NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
-  NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself"
-  RUNS "the test programs (Node.js's WASI), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
+  NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself")
 
 # WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library), its programs run
 # under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
@@ -1247,8 +1208,7 @@ cargf_target(emscripten  LIKE wasm32
   # and fetches the .wasm by its file path, which fails: without it, node reads the file.
   EMULATOR "node --no-experimental-fetch"
   NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
-  NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount"
-  RUNS "the test programs (node), the archives' binary and budget checks; no shared library, no threads, no status flags, nearest rounding only, no gprof")
+  NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount")
 
 # ---------------------------------------------------------------- reading the table
 
@@ -1260,6 +1220,63 @@ function(cargf_target_facts name)
   foreach(key IN LISTS cargf_target_keys)
     set(cargf_fact_${key} "${cargf_target_${name}_${key}}" PARENT_SCOPE)
   endforeach()
+endfunction()
+
+# cargf_target_figure(NAME OUT): the README's instruction figure of target NAME, from the facts
+# that the budget check holds its code to: BUDGET, "+ `PAD`" where it has a landing pad (LANDING,
+# the regular expression of one instruction, without its anchors), "(no tail call)" where
+# TAIL_CALL is no, and its FIGURE_NOTE.
+function(cargf_target_figure name out)
+  set(figure "${cargf_target_${name}_BUDGET}")
+  if(NOT cargf_target_${name}_LANDING STREQUAL "")
+    string(REGEX REPLACE "^\\^(.*)\\$$" "\\1" pad "${cargf_target_${name}_LANDING}")
+    string(APPEND figure " + `${pad}`")
+  endif()
+  if(cargf_target_${name}_TAIL_CALL STREQUAL "no")
+    string(APPEND figure " (no tail call)")
+  endif()
+  if(NOT cargf_target_${name}_FIGURE_NOTE STREQUAL "")
+    string(APPEND figure " ${cargf_target_${name}_FIGURE_NOTE}")
+  endif()
+  set(${out} "${figure}" PARENT_SCOPE)
+endfunction()
+
+# cargf_target_runs(NAME RUN PACKAGES LEFT_OUT): what runs on target NAME, for BUILDING.md's
+# table, from the facts that the build acts on: in RUN, where its test programs run (natively,
+# the host's own processor, its EMULATOR's program, or why not: NOT_RUN); in PACKAGES, what its
+# preset's package step makes (PRESET, PACKAGE_GENERATOR); in LEFT_OUT, the SUMMARY of each of
+# its facts whose key has one (what is left out or done otherwise there), joined by commas.
+function(cargf_target_runs name run packages left_out)
+  separate_arguments(emulator UNIX_COMMAND "${cargf_target_${name}_EMULATOR}")
+  if(NOT cargf_target_${name}_NOT_RUN STREQUAL "")
+    set(where "not run: ${cargf_target_${name}_NOT_RUN}")
+  elseif(NOT emulator)
+    set(where "natively")
+  else()
+    list(GET emulator 0 program)
+    set(where "`${program}`")
+    if(NOT cargf_target_${name}_HOST_PROCESSORS STREQUAL "")
+      set(where "the host's processor, where it can; else `${program}`")
+    endif()
+  endif()
+  set(generator "${cargf_target_${name}_PACKAGE_GENERATOR}")
+  if(cargf_target_${name}_PRESET STREQUAL "native-toolchain" OR generator STREQUAL "none")
+    set(made "none")
+  elseif(generator STREQUAL "DEB")
+    set(made "Debian packages")
+  else()
+    set(made "${generator}")
+  endif()
+  set(summaries "")
+  foreach(key IN LISTS cargf_target_keys)
+    if(NOT cargf_key_${key}_summary STREQUAL "" AND NOT cargf_target_${name}_${key} STREQUAL "")
+      list(APPEND summaries "${cargf_key_${key}_summary}")
+    endif()
+  endforeach()
+  list(JOIN summaries ", " summaries)
+  set(${run} "${where}" PARENT_SCOPE)
+  set(${packages} "${made}" PARENT_SCOPE)
+  set(${left_out} "${summaries}" PARENT_SCOPE)
 endfunction()
 
 # cargf_toolchain_root(ROOT): a cross build's headers, libraries and CMake packages found

@@ -2,16 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Holds cargf's code, in each library given, to its target's budget: at most BUDGET
 # instructions up to and including the one that leaves it (LAST; a landing pad not counted),
-# exactly one jump or call to atan2f (TRANSFER), and every other one of a kind that the ABI
-# makes necessary (ALLOWED): moves of the parts, the frame's stores and loads, reaching
-# atan2f's address, the return. The kinds leave the compiler its choice of registers and frame
-# sizes, but admit no instruction that changes a part's value and no memory but the frame and
-# the GOT's or TOC's entries. In an object, the code may name only atan2f, the helpers and the
-# target's OTHER_CODE_NAMES.
+# exactly one jump or call to atan2f (TRANSFER), which is the one that leaves it where the
+# target makes a tail call (TAIL_CALL) and is not where it calls and returns, and every other
+# one of a kind that the ABI makes necessary (ALLOWED): moves of the parts, the frame's stores
+# and loads, reaching atan2f's address, the return. The kinds leave the compiler its choice of
+# registers and frame sizes, but admit no instruction that changes a part's value and no memory
+# but the frame and the GOT's or TOC's entries. In an object, the code may name only atan2f,
+# the helpers and the target's OTHER_CODE_NAMES.
 #
 # usage: check_instruction_budget.sh LIBRARY...
 # environment: FACTS (the target's, as a shell file: fact_BUDGET, fact_LANDING, fact_TRANSFER,
-# fact_ALLOWED, fact_LAST, fact_DELAY_SLOT, fact_HELPERS_DEFINED, fact_HELPERS_NEEDED,
+# fact_ALLOWED, fact_LAST, fact_TAIL_CALL, fact_DELAY_SLOT, fact_HELPERS_DEFINED, fact_HELPERS_NEEDED,
 # fact_OTHER_CODE_NAMES, fact_RELOCATION, fact_FUNCTION_DESCRIPTORS, fact_SYMBOL_PREFIX),
 # OBJDUMP, and where functions are named by descriptors NM and READELF (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
@@ -20,7 +21,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "${FACTS:?}"
 [[ -n ${fact_BUDGET[*]} ]] || fail "no instruction budget for target $fact_TARGET"
 budget=${fact_BUDGET[*]} landing=${fact_LANDING[*]} last=${fact_LAST[*]} delay_slot=${fact_DELAY_SLOT[*]}
-transfer=${fact_TRANSFER[*]}
+transfer=${fact_TRANSFER[*]} tail_call=${fact_TAIL_CALL[*]}
 relocation=${fact_RELOCATION[*]}
 descriptors=${fact_FUNCTION_DESCRIPTORS[*]}
 # The other instructions that the ABI needs: any pattern of ALLOWED.
@@ -71,7 +72,7 @@ for library in "$@"; do
   echo "$name:"
   echo "$listing"
 
-  count=0 pads=0 transfers=0 ended=no problems=0 symbols=""
+  count=0 pads=0 transfers=0 ended=no problems=0 symbols="" leaving=""
   while IFS= read -r line; do
     # A relocation of an object, on a line of its own: note the symbol it names, if any.
     if [[ $line =~ ^[[:space:]]*[0-9a-f]+:[[:space:]]+${relocation}[[:space:]]+([^+[:space:]-]+) ]]; then
@@ -99,12 +100,20 @@ for library in "$@"; do
       problems=1
     fi
     if [[ $instruction =~ $last && $ended == no ]]; then
+      leaving=$instruction
       [[ $delay_slot == yes ]] && ended=delay || ended=yes
     fi
   done <<<"$listing"
 
   [[ $ended == yes ]] || { echo "FAIL: $name: cargf does not end with its jump or return"; problems=1; }
   ((transfers == 1)) || { echo "FAIL: $name: $transfers jumps or calls to atan2f, want 1"; problems=1; }
+  if [[ $tail_call == yes && -n $leaving && ! $leaving =~ $transfer ]]; then
+    echo "FAIL: $name: cargf leaves by $leaving, not by its tail call to atan2f (TAIL_CALL yes)"
+    problems=1
+  elif [[ $tail_call == no && $leaving =~ $transfer ]]; then
+    echo "FAIL: $name: cargf leaves by its jump to atan2f, where it calls it and returns (TAIL_CALL no)"
+    problems=1
+  fi
   ((count <= budget)) || { echo "FAIL: $name: $count instructions, over the budget of $budget"; problems=1; }
   # An archive's object has relocations, which the code names; a linked library has none.
   if [[ $library == *.a ]]; then
