@@ -2,7 +2,7 @@
 #
 # Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
 # target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
-# the README's table of targets, BUILDING.md's and its reference of the table's keys, and the
+# BUILDING.md's two tables of targets and its reference of the table's keys, and the
 # Debian packages of every target's toolchain and emulator (.ci/target-packages, which
 # .ci/install-debian-packages installs). With -DCHECK=ON it writes nothing and fails if any is
 # not what the table makes, as CI runs it.
@@ -142,8 +142,8 @@ set(presets "{
 }
 ")
 
-# Two tables, each between its two marker lines: the README's, what a user of each target
-# needs to know, and BUILDING.md's, what the suite runs there.
+# Two tables of BUILDING.md's, each between its two marker lines: the ABI and the code on
+# each target, and what the suite runs there.
 set(user_table "| target | how a `float complex` arrives | profiler hook | instructions to `atan2f` |
 | --- | --- | --- | --- |
 ")
@@ -200,10 +200,9 @@ function(cargf_between_markers text marker table out)
   string(SUBSTRING "${text}" ${end} -1 tail)
   set(${out} "${head}${table}${tail}" PARENT_SCOPE)
 endfunction()
-file(READ ${top}/README.md readme)
-cargf_between_markers("${readme}" targets "${user_table}" new_readme)
 file(READ ${top}/BUILDING.md building)
-cargf_between_markers("${building}" targets "${proof_table}" new_building)
+cargf_between_markers("${building}" abi "${user_table}" new_building)
+cargf_between_markers("${new_building}" targets "${proof_table}" new_building)
 cargf_between_markers("${new_building}" keys "${key_table}" new_building)
 
 # The Debian packages of every target's toolchain and emulator, one a line, each with the
@@ -232,7 +231,7 @@ set(package_list "# The Debian packages of every target's toolchain and emulator
 # need it, written by cmake/generate_from_targets.cmake from cmake/targets.cmake: do not edit.
 ${package_lines}")
 
-set(outputs ${top}/cmake/presets/targets.json presets ${top}/README.md new_readme
+set(outputs ${top}/cmake/presets/targets.json presets
   ${top}/BUILDING.md new_building ${top}/.ci/target-packages package_list)
 set(stale "")
 while(outputs)

@@ -3,8 +3,8 @@
 # Shows what the table of targets (cmake/targets.cmake) makes of a target, with no toolchain
 # needed: every fact, as the build reads it, and where it came from: the target's own block, a
 # base or earlier target that it is LIKE (directly or through another), "A + B" where B adds to
-# a list of A's, the key's default, or computed from its other facts; then what the README's
-# and BUILDING.md's tables say of it, which is derived from those facts.
+# a list of A's, the key's default, or computed from its other facts; then what the
+# BUILDING.md's tables say of it, which is derived from those facts.
 #
 #   cmake -DTARGET=NAME -P cmake/show_target.cmake   one target's facts
 #   cmake -P cmake/show_target.cmake                 every target, then every base, a line each
@@ -104,7 +104,7 @@ else()
   if(left_out STREQUAL "")
     set(left_out "nothing")
   endif()
-  string(APPEND shown "\nthe README's instruction figure: ${figure}\n"
+  string(APPEND shown "\nthe instruction figure: ${figure}\n"
     "BUILDING.md's table: its test programs run: ${run}; packages: ${packages}; "
     "left out or done otherwise: ${left_out}\n")
 endif()

@@ -247,7 +247,7 @@ cargf_target_key(OTHER_CODE_NAMES list DOC
 cargf_target_key(RELOCATION value DEFAULT R_[A-Z0-9_]+ DOC
   "extended regular expression of the relocation types that objdump prints in the object's code")
 cargf_target_key(FIGURE_NOTE value DOC
-  "what the README's instruction figure (BUDGET, the landing pad, and whether it makes a tail call:"
+  "what the instruction figure (BUDGET, the landing pad, and whether it makes a tail call:"
   "cargf_target_figure) adds: what else the call runs, or what the figure's instructions do")
 
 # ---------------------------------------------------------------- its tests
@@ -1222,7 +1222,7 @@ function(cargf_target_facts name)
   endforeach()
 endfunction()
 
-# cargf_target_figure(NAME OUT): the README's instruction figure of target NAME, from the facts
+# cargf_target_figure(NAME OUT): the instruction figure of target NAME, from the facts
 # that the budget check holds its code to: BUDGET, "+ `PAD`" where it has a landing pad (LANDING,
 # the regular expression of one instruction, without its anchors), "(no tail call)" where
 # TAIL_CALL is no, and its FIGURE_NOTE.
