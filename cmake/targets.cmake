@@ -114,8 +114,9 @@ cargf_target_key(CPU_FLAGS list DOC
   "into a prefix of their own)")
 cargf_target_key(MEMORY list DOC
   "the flash's address and size and the RAM's, in that order, of the board that EMULATOR"
-  "models, where the linker script lays its programs out (bare metal: picolibc's, or with"
-  "newlib, which has none, the tests' own, `tests/cortex_m_start/cortex_m.ld`)")
+  "models, where the linker script lays the tests' programs out (bare metal: picolibc's, or with"
+  "newlib, which has none, the tests' own, `tests/cortex_m_start/cortex_m.ld`; the toolchain file"
+  "leaves the board to the tests, `tests/bare_metal_board.cmake`)")
 cargf_target_key(NO_SHARED_LIBRARY reason SUMMARY "no shared library" DOC
   "why there is no shared library: configure leaves it out and says why, and the archives are"
   "the product; the tests and checks of the shared library are left out with it")
@@ -263,13 +264,15 @@ cargf_target_key(UNROUNDED_RESULT value SUMMARY "the examples' values not compar
   "why a float result reaches the caller unrounded, if it does: the examples' values, printed as"
   "doubles, then show more digits, and are not compared")
 cargf_target_key(NO_CXX_LIBRARY reason SUMMARY "no C++ library" DOC
-  "why no C++ library links with its C library here: the test programs then take only the"
-  "header-only parts of the C++ library, with the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link"
-  "as C programs; the tests that need the C++ library itself say why they are not built")
-cargf_target_key(CXX_HEADERS list DOC
-  "where NO_CXX_LIBRARY, the directories of the C++ library's headers whose header-only parts"
-  "its test programs take, in place of the compiler's own (bare metal, whose toolchain file"
-  "makes them CARGF_CXX_HEADERS_FLAGS)")
+  "why no C++ library links with its C library here (bare metal: found by its toolchain file,"
+  "not stated): the test programs then take only the header-only parts of the C++ library, with"
+  "the toolchain's `CARGF_CXX_HEADERS_FLAGS`, and link as C programs; the tests that need the"
+  "C++ library itself say why they are not built")
+cargf_target_key(CXX_HEADERS_FROM value DOC
+  "where the toolchain has no C++ library (bare metal: NO_CXX_LIBRARY, as its toolchain file"
+  "finds), the C++ compiler whose C++ library's header-only parts its test programs take, in"
+  "place of the compiler's own: the folders of its `<cstdint>` and `bits/c++config.h`, asked of it"
+  "at configure time (`tests/bare_metal_board.cmake`)")
 cargf_target_key(NO_SHARED_SEAM reason SUMMARY "no stand-in atan2f for the shared library" DOC
   "why no program's stand-in atan2f can take the place of the one that the shared library calls:"
   "the stand_ins test says so, and checks that the stand-ins are then never called")
@@ -1077,18 +1080,17 @@ cargf_target(cortex-m33  LIKE cortex-m arm-hard-float
 # Bare-metal RISC-V with Debian's riscv64-unknown-elf GCC (one compiler for rv32 and rv64, each
 # -march and -mabi a multilib of picolibc's) under qemu-system-riscv32/64's virt board, its RAM
 # at 0x80000000 (code in its first 4 MiB, data in the next), started with no firmware (-bios
-# none). rv64 code reaches that address only in the medany code model. Debian 12 has no C++
-# library for riscv64-unknown-elf: the test programs take the header-only parts of the
-# newlib-configured libstdc++ headers of libstdc++-arm-none-eabi-dev (whose c++config.h names no
-# processor), and the C++ header test, which needs the C++ library itself, says why it is not
-# built. GCC's -pg calls _mcount there as an ordinary function: the stand-in hook is C++.
-# (gcc-riscv64-unknown-elf has g++ in it.)
+# none). rv64 code reaches that address only in the medany code model. Where the toolchain has
+# no C++ library for riscv64-unknown-elf (Debian 12 and 13 have none), the test programs take the
+# header-only parts of arm-none-eabi-g++'s newlib-configured libstdc++ headers
+# (libstdc++-arm-none-eabi-dev, whose c++config.h names no processor), and the C++ header test,
+# which needs the C++ library itself, says why it is not built. GCC's -pg calls _mcount there as
+# an ordinary function: the stand-in hook is C++. (gcc-riscv64-unknown-elf has g++ in it.)
 cargf_base(riscv-bare-metal  LIKE bare-metal riscv
   TRIPLET riscv64-unknown-elf
   DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
     qemu-system-misc libstdc++-arm-none-eabi-dev
-  NO_CXX_LIBRARY "Debian 12 has no C++ library for riscv64-unknown-elf"
-  CXX_HEADERS /usr/include/newlib/c++/12.2.1 /usr/include/newlib/c++/12.2.1/arm-none-eabi
+  CXX_HEADERS_FROM arm-none-eabi-g++
   MEMORY 0x80000000 0x400000 0x80400000 0x400000
   HOOK _mcount
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies _mcount")

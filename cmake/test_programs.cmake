@@ -46,11 +46,11 @@ else()
 endif()
 
 # Where the C library has no start code for the board (newlib on a Cortex-M), every program
-# is built with the tests' own (the toolchain file's CARGF_TOOLCHAIN_START_SOURCES), compiled
-# once.
-if(CARGF_TOOLCHAIN_START_SOURCES AND NOT TARGET cargf_test_start)
+# is built with the tests' own (CARGF_BOARD_START_SOURCES, tests/bare_metal_board.cmake),
+# compiled once.
+if(CARGF_BOARD_START_SOURCES AND NOT TARGET cargf_test_start)
   enable_language(ASM)
-  add_library(cargf_test_start OBJECT ${CARGF_TOOLCHAIN_START_SOURCES})
+  add_library(cargf_test_start OBJECT ${CARGF_BOARD_START_SOURCES})
   target_compile_options(cargf_test_start PRIVATE -Wall -Wextra)
 endif()
 

@@ -2,12 +2,17 @@
 #
 # Cross-building for a bare-metal processor (no operating system) with Debian's bare-metal GCC
 # (gcc-TRIPLET) and the C library that the table names (C_LIBRARY): picolibc (picolibc-TRIPLET),
-# or newlib (libnewlib-TRIPLET, the compiler's own default); its programs run under
-# qemu-system-* with semihosting, which gives them stdout, their arguments and the status that
-# main returns:
+# or newlib (libnewlib-TRIPLET, the compiler's own default):
 #   cmake -S . -B build/cortex-m4f -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/bare-metal.cmake -DCARGF_TARGET=cortex-m4f
-# Each processor and float ABI is its own build (CPU_FLAGS): a hard-float program cannot
-# link a soft-float object, and the C library's multilib for the flags is chosen by them.
+# It compiles and links for the processor and its C library alone: each processor and float ABI
+# is its own build (CPU_FLAGS), since a hard-float program cannot link a soft-float object, and
+# the C library's multilib is chosen by them. A board's start code, vector table, linker script
+# and console are the firmware's (examples/firmware has one of each); cargf's tests bring the
+# emulator's board of their own (tests/bare_metal_board.cmake).
+#
+# Where the C library's files lie, and whether it has a C++ library and a build for the
+# processor's flags, are the toolchain release's to decide (picolibc 1.8.12 moved its specs from
+# /usr/lib/picolibc/TRIPLET to /usr/TRIPLET/lib): the compiler is asked, each time this is read.
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
 cargf_toolchain_facts()
@@ -15,82 +20,100 @@ cargf_toolchain_facts()
 set(CMAKE_SYSTEM_NAME ${cargf_fact_SYSTEM})
 set(CMAKE_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
 find_program(cargf_cross_c_compiler ${cargf_fact_TRIPLET}-gcc)
-if(cargf_fact_C_LIBRARY STREQUAL "newlib")
-  set(c_library_root /usr/lib/${cargf_fact_TRIPLET}/newlib)
-  set(c_library_file ${c_library_root}/rdimon.specs)
-else()
-  set(c_library_root /usr/lib/picolibc/${cargf_fact_TRIPLET})
-  set(c_library_file ${c_library_root}/picolibc.specs)
-endif()
-if(NOT cargf_cross_c_compiler OR NOT EXISTS ${c_library_file})
-  cargf_toolchain_missing("${cargf_fact_TRIPLET}-gcc and ${c_library_file}" ${cargf_fact_DEBIAN_PACKAGES})
+if(NOT cargf_cross_c_compiler)
+  cargf_toolchain_missing(${cargf_fact_TRIPLET}-gcc ${cargf_fact_DEBIAN_PACKAGES})
 endif()
 set(CMAKE_C_COMPILER ${cargf_fact_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
-if(cargf_fact_NO_CXX_LIBRARY)
-  # The gcc driver compiles C++ as g++ does, and links no C++ library, where there is none.
-  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-gcc)
-endif()
 
-# The processor's flags compile and link alike. A program returns main's status through
-# semihosting and writes through it; it lies in the memory of the board that the emulator
-# models (MEMORY: flash and RAM, for the linker script); each link writes its map beside the
-# program (PROGRAM.map), from which the runner proves the program's cargf before it runs it.
-list(JOIN cargf_fact_CPU_FLAGS " " cpu_flags)
-list(GET cargf_fact_MEMORY 0 flash)
-list(GET cargf_fact_MEMORY 1 flash_size)
-list(GET cargf_fact_MEMORY 2 ram)
-list(GET cargf_fact_MEMORY 3 ram_size)
-set(memory_flags "-Wl,--defsym=__flash=${flash} -Wl,--defsym=__flash_size=${flash_size} \
--Wl,--defsym=__ram=${ram} -Wl,--defsym=__ram_size=${ram_size} -Wl,-Map=%.map")
+# cargf_bare_metal_ask(OUT ARG...): what the C compiler prints for ARGs, in the C locale.
+function(cargf_bare_metal_ask out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE
+    ${cargf_cross_c_compiler} ${ARGN} OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out} "${answer}" PARENT_SCOPE)
+endfunction()
+
+# The C library's specs (picolibc), or its libc.a for these flags (newlib, the compiler's own):
+# the compiler gives the file's path where it has it, and its bare name where not.
 if(cargf_fact_C_LIBRARY STREQUAL "newlib")
-  # newlib is the compiler's own C library, and its C++ library's: no specs to compile with.
-  # Its semihosted system calls are librdimon's (rdimon.specs), but it has no start code, vector
-  # table or linker script for a Cortex-M board (rdimon's start code takes its heap from
-  # semihosting's SYS_HEAPINFO, which QEMU places outside the board's RAM): the tests' own
-  # (tests/cortex_m_start), whose sources each test program is built with
-  # (CARGF_TOOLCHAIN_START_SOURCES) and whose linker script every link takes.
-  set(start ${CMAKE_CURRENT_LIST_DIR}/../../tests/cortex_m_start)
-  set(CARGF_TOOLCHAIN_C_FLAGS ${cargf_fact_CPU_FLAGS})
-  set(CMAKE_C_FLAGS_INIT "${cpu_flags}")
-  set(CMAKE_CXX_FLAGS_INIT "${cpu_flags}")
-  set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs -nostartfiles -T${start}/cortex_m.ld ${memory_flags}")
-  set(CARGF_TOOLCHAIN_START_SOURCES ${start}/vector_table.S ${start}/reset_handler.S
-    ${start}/fault_handler.S ${start}/start_program.cpp ${start}/init_fini.cpp ${start}/sbrk.cpp)
+  cargf_bare_metal_ask(c_library_file ${cargf_fact_CPU_FLAGS} -print-file-name=libc.a)
+  set(c_library_flags "")
+  set(cxx_library_flags "")
+  # (A program of newlib's own links with its stubs of the system calls, which a firmware's replace.)
+  set(probe_flags --specs=nosys.specs)
 else()
-  # picolibc's headers, start files and libraries in place of the toolchain's default C
-  # library: its specs for C, and for C++ the ones that add the C++ library's constructors'
-  # sections; its semihosting start code (its default loops after main) and system calls,
-  # and its linker script, which takes MEMORY's symbols.
-  set(CARGF_TOOLCHAIN_C_FLAGS ${cargf_fact_CPU_FLAGS} --specs=picolibc.specs)
-  set(CMAKE_C_FLAGS_INIT "${cpu_flags} --specs=picolibc.specs")
-  set(CMAKE_CXX_FLAGS_INIT "${cpu_flags} --specs=picolibcpp.specs")
-  set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost --oslib=semihost ${memory_flags}")
+  cargf_bare_metal_ask(c_library_file -print-file-name=picolibc.specs)
+  # Its headers, start files and libraries in place of the compiler's default C library: its
+  # specs for C, and for C++ the ones that add the C++ library's constructors' sections.
+  set(c_library_flags --specs=picolibc.specs)
+  set(cxx_library_flags --specs=picolibcpp.specs)
+  set(probe_flags ${c_library_flags})
 endif()
-set(CMAKE_ASM_FLAGS_INIT "${cpu_flags}")
-# The shell checks' C compiler takes the C line as CARGF_TOOLCHAIN_C_FLAGS (tests/CMakeLists.txt).
-# (The toolchain's own start and end objects, and librdimon's, carry no .note.GNU-stack, and a
-# processor without an MMU has no stack to mark executable or not: ld's warning about them
-# says nothing here.)
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-warn-execstack")
+if(NOT IS_ABSOLUTE "${c_library_file}" OR NOT EXISTS "${c_library_file}")
+  cargf_toolchain_missing("${cargf_fact_C_LIBRARY} for ${cargf_fact_TRIPLET}" ${cargf_fact_DEBIAN_PACKAGES})
+endif()
+get_filename_component(c_library_root "${c_library_file}" DIRECTORY)
 
-# Where the toolchain has no C++ library (NO_CXX_LIBRARY), the test programs take the header-only
-# parts of the one that the table names (CXX_HEADERS), with no exceptions or RTTI, which would
-# need its runtime, and link as C programs (cmake/test_programs.cmake).
-if(cargf_fact_NO_CXX_LIBRARY)
-  set(CARGF_CXX_HEADERS_FLAGS -nostdinc++ -fno-exceptions -fno-rtti)
-  foreach(directory IN LISTS cargf_fact_CXX_HEADERS)
-    # (Each -isystem joined to its folder, since CMake folds repeated options into one.)
-    list(APPEND CARGF_CXX_HEADERS_FLAGS -isystem${directory})
-  endforeach()
+# Whether the C library has a build for the processor's flags: a program of its own, with its
+# default start code and layout, links. (GCC 14 maps -march=rv64gc -mabi=lp64d to the multilib
+# folder rv64imafdc/lp64d, which Debian 13's picolibc does not have.) Where it does not, CMake's
+# checks build a library in place of a program, and CARGF_TOOLCHAIN_NO_PROGRAMS says why, for
+# the tests, which link none then.
+set(probe_folder ${CMAKE_BINARY_DIR}/cargf-bare-metal-probe)
+file(WRITE ${probe_folder}/probe.c "int main(void) { return 0; }\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_cross_c_compiler}
+    ${cargf_fact_CPU_FLAGS} ${probe_flags} ${probe_folder}/probe.c -o ${probe_folder}/probe.elf
+  RESULT_VARIABLE link_status ERROR_VARIABLE link_error OUTPUT_QUIET)
+set(CARGF_TOOLCHAIN_NO_PROGRAMS "")
+if(NOT link_status EQUAL 0)
+  cargf_bare_metal_ask(multilib ${cargf_fact_CPU_FLAGS} -print-multi-directory)
+  string(REGEX MATCH "[^\n]*(cannot|undefined|error)[^\n]*" link_error "${link_error}")
+  list(JOIN cargf_fact_CPU_FLAGS " " flags)
+  set(CARGF_TOOLCHAIN_NO_PROGRAMS "${cargf_fact_C_LIBRARY} here links no program for ${flags} (its multilib folder for them is ${multilib}, by -print-multi-directory): ${link_error}")
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+elseif(cargf_fact_C_LIBRARY STREQUAL "newlib")
+  # newlib's programs link only with the system calls that a firmware gives (its own, or
+  # newlib's nosys.specs or rdimon.specs): CMake's checks build a library in place of a program.
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 endif()
+
+# Whether there is a C++ library for the C library and the flags: its <cstdint> compiles, and
+# where programs link, a C++ program links with it (newlib's, whose programs need a firmware's
+# system calls, is asked for its libstdc++.a). Where not (Debian 12 has none for
+# riscv64-unknown-elf), the gcc driver compiles C++ as g++ does, and links no C++ library;
+# CARGF_TOOLCHAIN_NO_CXX_LIBRARY then says why, for the tests.
+file(WRITE ${probe_folder}/probe.cpp "#include <cstdint>\nint main() { return INT8_C(0); }\n")
+set(cxx_probe -o ${probe_folder}/probe_cxx.elf)
+if(CMAKE_TRY_COMPILE_TARGET_TYPE STREQUAL "STATIC_LIBRARY")
+  set(cxx_probe -fsyntax-only)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_fact_TRIPLET}-g++
+    ${cargf_fact_CPU_FLAGS} ${cxx_library_flags} ${probe_folder}/probe.cpp ${cxx_probe}
+  RESULT_VARIABLE cxx_status OUTPUT_QUIET ERROR_QUIET)
+if(cxx_status EQUAL 0 AND cargf_fact_C_LIBRARY STREQUAL "newlib")
+  cargf_bare_metal_ask(cxx_library ${cargf_fact_CPU_FLAGS} -print-file-name=libstdc++.a)
+  if(NOT IS_ABSOLUTE "${cxx_library}")
+    set(cxx_status 1)
+  endif()
+endif()
+set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "")
+if(cxx_status EQUAL 0)
+  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
+else()
+  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-gcc)
+  set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} is installed: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
+endif()
+
+# The processor's flags compile and link alike, with the C library's.
+list(JOIN cargf_fact_CPU_FLAGS " " cpu_flags)
+list(JOIN c_library_flags " " c_flags)
+list(JOIN cxx_library_flags " " cxx_flags)
+set(CMAKE_C_FLAGS_INIT "${cpu_flags} ${c_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${cpu_flags} ${cxx_flags}")
+set(CMAKE_ASM_FLAGS_INIT "${cpu_flags}")
+# The C compiler's line for scripts that compile and link by hand (tests/CMakeLists.txt).
+set(CARGF_TOOLCHAIN_C_FLAGS ${cargf_fact_CPU_FLAGS} ${c_library_flags})
+# (The toolchain's own start and end objects carry no .note.GNU-stack, and a processor without
+# an MMU has no stack to mark executable or not: ld's warning about them says nothing here.)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--no-warn-execstack")
 
 cargf_toolchain_root(${c_library_root})
-
-# The emulator, through the runner, which proves from the program's link map and symbol table
-# that its cargf is this library's, then runs it under a timeout: a board whose program never
-# reaches its semihosted exit would run for ever.
-cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
-find_program(cargf_target_nm ${cargf_fact_TRIPLET}-nm)
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_semihosted.sh
-  ${cargf_target_nm} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator})
