@@ -32,10 +32,11 @@ function(cargf_bare_metal_ask out)
   set(${out} "${answer}" PARENT_SCOPE)
 endfunction()
 
-# The C library's specs (picolibc), or its libc.a for these flags (newlib, the compiler's own):
-# the compiler gives the file's path where it has it, and its bare name where not.
+# The C library's specs (picolibc's own; newlib's stubs of the system calls, for newlib, the
+# compiler's own): the compiler gives the file's path where it has it, and its bare name where not.
 if(cargf_fact_C_LIBRARY STREQUAL "newlib")
-  cargf_bare_metal_ask(c_library_file ${cargf_fact_CPU_FLAGS} -print-file-name=libc.a)
+  # (newlib's libgloss gives nosys.specs, which picolibc, whose libc.a may lie in the same folder, does not.)
+  cargf_bare_metal_ask(c_library_file ${cargf_fact_CPU_FLAGS} -print-file-name=nosys.specs)
   set(c_library_flags "")
   set(cxx_library_flags "")
   # (A program of newlib's own links with its stubs of the system calls, which a firmware's replace.)
@@ -55,52 +56,62 @@ get_filename_component(c_library_root "${c_library_file}" DIRECTORY)
 
 # Whether the C library has a build for the processor's flags: a program of its own, with its
 # default start code and layout, links. (GCC 14 maps -march=rv64gc -mabi=lp64d to the multilib
-# folder rv64imafdc/lp64d, which Debian 13's picolibc does not have.) Where it does not, CMake's
-# checks build a library in place of a program, and CARGF_TOOLCHAIN_NO_PROGRAMS says why, for
-# the tests, which link none then.
-set(probe_folder ${CMAKE_BINARY_DIR}/cargf-bare-metal-probe)
-file(WRITE ${probe_folder}/probe.c "int main(void) { return 0; }\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_cross_c_compiler}
-    ${cargf_fact_CPU_FLAGS} ${probe_flags} ${probe_folder}/probe.c -o ${probe_folder}/probe.elf
-  RESULT_VARIABLE link_status ERROR_VARIABLE link_error OUTPUT_QUIET)
-set(CARGF_TOOLCHAIN_NO_PROGRAMS "")
-if(NOT link_status EQUAL 0)
-  cargf_bare_metal_ask(multilib ${cargf_fact_CPU_FLAGS} -print-multi-directory)
-  string(REGEX MATCH "[^\n]*(cannot|undefined|error)[^\n]*" link_error "${link_error}")
-  list(JOIN cargf_fact_CPU_FLAGS " " flags)
-  set(CARGF_TOOLCHAIN_NO_PROGRAMS "${cargf_fact_C_LIBRARY} here links no program for ${flags} (its multilib folder for them is ${multilib}, by -print-multi-directory): ${link_error}")
-  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-elseif(cargf_fact_C_LIBRARY STREQUAL "newlib")
-  # newlib's programs link only with the system calls that a firmware gives (its own, or
-  # newlib's nosys.specs or rdimon.specs): CMake's checks build a library in place of a program.
-  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-endif()
-
+# folder rv64imafdc/lp64d, which Debian 13's picolibc does not have.) Where not,
+# CARGF_TOOLCHAIN_NO_PROGRAMS says why, for the tests, which link none then.
 # Whether there is a C++ library for the C library and the flags: its <cstdint> compiles, and
 # where programs link, a C++ program links with it (newlib's, whose programs need a firmware's
 # system calls, is asked for its libstdc++.a). Where not (Debian 12 has none for
-# riscv64-unknown-elf), the gcc driver compiles C++ as g++ does, and links no C++ library;
-# CARGF_TOOLCHAIN_NO_CXX_LIBRARY then says why, for the tests.
-file(WRITE ${probe_folder}/probe.cpp "#include <cstdint>\nint main() { return INT8_C(0); }\n")
-set(cxx_probe -o ${probe_folder}/probe_cxx.elf)
-if(CMAKE_TRY_COMPILE_TARGET_TYPE STREQUAL "STATIC_LIBRARY")
-  set(cxx_probe -fsyntax-only)
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_fact_TRIPLET}-g++
-    ${cargf_fact_CPU_FLAGS} ${cxx_library_flags} ${probe_folder}/probe.cpp ${cxx_probe}
-  RESULT_VARIABLE cxx_status OUTPUT_QUIET ERROR_QUIET)
-if(cxx_status EQUAL 0 AND cargf_fact_C_LIBRARY STREQUAL "newlib")
-  cargf_bare_metal_ask(cxx_library ${cargf_fact_CPU_FLAGS} -print-file-name=libstdc++.a)
-  if(NOT IS_ABSOLUTE "${cxx_library}")
-    set(cxx_status 1)
+# riscv64-unknown-elf), CARGF_TOOLCHAIN_NO_CXX_LIBRARY says why, for the tests.
+# Asked once, in the project's own configure; CMake's checks are given the answers.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TOOLCHAIN_NO_PROGRAMS CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
+if(NOT DEFINED CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
+  set(probe_folder ${CMAKE_BINARY_DIR}/CMakeFiles/cargf-bare-metal-probe)
+  file(WRITE ${probe_folder}/probe.c "int main(void) { return 0; }\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_cross_c_compiler}
+      ${cargf_fact_CPU_FLAGS} ${probe_flags} ${probe_folder}/probe.c -o ${probe_folder}/probe.elf
+    RESULT_VARIABLE link_status ERROR_VARIABLE link_error OUTPUT_QUIET)
+  set(CARGF_TOOLCHAIN_NO_PROGRAMS "")
+  if(NOT link_status EQUAL 0)
+    cargf_bare_metal_ask(multilib ${cargf_fact_CPU_FLAGS} -print-multi-directory)
+    string(REGEX MATCH "[^\n]*(cannot|undefined|error)[^\n]*" link_error "${link_error}")
+    list(JOIN cargf_fact_CPU_FLAGS " " flags)
+    set(CARGF_TOOLCHAIN_NO_PROGRAMS "${cargf_fact_C_LIBRARY} here links no program for ${flags} (its multilib folder for them is ${multilib}, by -print-multi-directory): ${link_error}")
+  endif()
+
+  file(WRITE ${probe_folder}/probe.cpp "#include <cstdint>\nint main() { return INT8_C(0); }\n")
+  set(cxx_probe -o ${probe_folder}/probe_cxx.elf)
+  if(CARGF_TOOLCHAIN_NO_PROGRAMS OR cargf_fact_C_LIBRARY STREQUAL "newlib")
+    set(cxx_probe -fsyntax-only)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_fact_TRIPLET}-g++
+      ${cargf_fact_CPU_FLAGS} ${cxx_library_flags} ${probe_folder}/probe.cpp ${cxx_probe}
+    RESULT_VARIABLE cxx_status OUTPUT_QUIET ERROR_QUIET)
+  if(cxx_status EQUAL 0 AND cargf_fact_C_LIBRARY STREQUAL "newlib")
+    cargf_bare_metal_ask(cxx_library ${cargf_fact_CPU_FLAGS} -print-file-name=libstdc++.a)
+    if(NOT IS_ABSOLUTE "${cxx_library}")
+      set(cxx_status 1)
+    endif()
+  endif()
+  set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "")
+  if(NOT cxx_status EQUAL 0)
+    set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} is installed: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
   endif()
 endif()
-set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "")
-if(cxx_status EQUAL 0)
-  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
-else()
+
+if(CARGF_TOOLCHAIN_NO_PROGRAMS OR cargf_fact_C_LIBRARY STREQUAL "newlib")
+  # CMake's checks build a library in place of a program: newlib's programs link only with the
+  # system calls that a firmware gives (its own, or newlib's nosys.specs or rdimon.specs).
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+endif()
+if(CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
+  # The gcc driver compiles C++ as g++ does, and links no C++ library; with the C library's C
+  # specs, since picolibcpp.specs is for its C++ library (with GCC 15's crtbegin.o, the gcc
+  # driver's link with it fails: the frame registration names the .eh_frame that picolibc.ld
+  # discards).
   set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-gcc)
-  set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} is installed: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
+  set(cxx_library_flags ${c_library_flags})
+else()
+  set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
 endif()
 
 # The processor's flags compile and link alike, with the C library's.
