@@ -141,6 +141,13 @@ cargf_target_key(EMULATOR_TIMEOUT value DEFAULT 300 DOC
   "the seconds after which a program under a system emulator (bare metal), which never returns"
   "where its program does not reach its semihosted exit, or under a WebAssembly runtime, is"
   "ended, failed")
+cargf_target_key(FIRMWARE_BOARD value DOC
+  "where the firmware example (`examples/firmware`) has a board of QEMU's for the processor, its"
+  "name (the example's FIRMWARE_BOARD): the example's tests build it against the install and run it"
+  "there, reading its UART")
+cargf_target_key(FIRMWARE_EMULATOR value DOC
+  "the command that runs the firmware example on FIRMWARE_BOARD, its UART on standard output,"
+  "until the firmware stops the board")
 cargf_target_key(HOST_PROCESSORS value DOC
   "a regular expression of the host processors (`CMAKE_HOST_SYSTEM_PROCESSOR`) that run its"
   "programs themselves, where the kernel allows, through LOADER instead of EMULATOR")
@@ -1009,7 +1016,8 @@ cargf_base(mps2
 cargf_target(cortex-m4f  LIKE cortex-m mps2 arm-hard-float
   DESCRIPTION "Arm Cortex-M4F, hard float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16
-  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel")
+  EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -semihosting-config enable=on,target=native -kernel"
+  FIRMWARE_BOARD mps2-an386  FIRMWARE_EMULATOR "qemu-system-arm -M mps2-an386 -cpu cortex-m4 -nographic -no-reboot -kernel")
 
 # Soft float: the parts in r0 and r1. picolibc's <fenv.h> names no flag and no mode but to
 # nearest there: the status test says so and compares bits and errno.
@@ -1017,6 +1025,7 @@ cargf_target(cortex-m3  LIKE cortex-m mps2
   DESCRIPTION "Arm Cortex-M3, soft float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m3
   EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -semihosting-config enable=on,target=native -kernel"
+  FIRMWARE_BOARD mps2-an385  FIRMWARE_EMULATOR "qemu-system-arm -M mps2-an385 -cpu cortex-m3 -nographic -no-reboot -kernel"
   ARRIVES "`r0`, `r1` (soft float)"
   # the parts in r0 and r1, swapped through r3; a tail jump
   BUDGET 4  LAST [=[^b(\.w)? ]=]
@@ -1055,6 +1064,7 @@ cargf_target(cortex-m0  LIKE cortex-m
   DESCRIPTION "Arm Cortex-M0, soft float, bare metal (picolibc)"
   CPU_FLAGS -mcpu=cortex-m0
   EMULATOR "qemu-system-arm -M microbit -nographic -semihosting-config enable=on,target=native -kernel"
+  FIRMWARE_BOARD microbit  FIRMWARE_EMULATOR "qemu-system-arm -M microbit -nographic -no-reboot -kernel"
   MEMORY 0x00000000 0x40000 0x20000000 0x4000
   ARRIVES "`r0`, `r1` (soft float)"
   # the parts in r0 and r1, swapped through r3 by flag-setting moves (adds #0); a frame for
@@ -1092,16 +1102,19 @@ cargf_base(riscv-bare-metal  LIKE bare-metal riscv
     qemu-system-misc libstdc++-arm-none-eabi-dev
   CXX_HEADERS_FROM arm-none-eabi-g++
   MEMORY 0x80000000 0x400000 0x80400000 0x400000
+  FIRMWARE_BOARD virt
   HOOK _mcount
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies _mcount")
 
 # qemu-system-riscv32's and qemu-system-riscv64's virt boards, for rv32 and rv64 code.
 cargf_base(rv32-virt  LIKE riscv-bare-metal
   PROCESSOR riscv32
-  EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+  EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel"
+  FIRMWARE_EMULATOR "qemu-system-riscv32 -M virt -bios none -nographic -kernel")
 cargf_base(rv64-virt  LIKE riscv-bare-metal
   PROCESSOR riscv64
-  EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel")
+  EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -semihosting-config enable=on,target=native -kernel"
+  FIRMWARE_EMULATOR "qemu-system-riscv64 -M virt -bios none -nographic -kernel")
 
 cargf_target(rv32imafc  LIKE rv32-virt riscv-hard-float
   DESCRIPTION "RISC-V rv32imafc (ilp32f), bare metal (picolibc)"

@@ -94,7 +94,8 @@ if(NOT DEFINED CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
   endif()
   set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "")
   if(NOT cxx_status EQUAL 0)
-    set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} is installed: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
+    list(JOIN cargf_fact_CPU_FLAGS " " flags)
+    set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library here for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} and ${flags}: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
   endif()
 endif()
 
@@ -108,8 +109,10 @@ if(CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
   # specs, since picolibcpp.specs is for its C++ library (with GCC 15's crtbegin.o, the gcc
   # driver's link with it fails: the frame registration names the .eh_frame that picolibc.ld
   # discards).
+  # And none of a C++ library's headers, which are not there or not for these flags: the
+  # library's <math.h> is the C library's own.
   set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-gcc)
-  set(cxx_library_flags ${c_library_flags})
+  set(cxx_library_flags ${c_library_flags} -nostdinc++)
 else()
   set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++)
 endif()

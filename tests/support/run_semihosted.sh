@@ -1,11 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs a bare-metal PROGRAM under its emulator with semihosting, once it is shown to call this
+# Runs a bare-metal PROGRAM under its system emulator, once it is shown to call this
 # library's cargf: its link map (PROGRAM.map, which every link writes there) must name one
 # definition of cargf, from this library's archive (libcargf.a or libcargf_p.a, member
 # s_cargf.cpp.o, or .obj where CMake names objects so), and its symbol table one cargf, at the
 # address that the map gives; the C library's own is then not in it. ARGs reach main through
-# semihosting (QEMU's arg=), and a run that outlives SECONDS is ended and fails (exit 124).
+# semihosting (QEMU's arg=), where the program takes them so (the tests' programs; a firmware
+# that writes through its board's UART takes none), and a run that outlives SECONDS is ended and
+# fails (exit 124).
 #
 # usage: run_semihosted.sh NM SECONDS EMULATOR... PROGRAM [ARG...]
 #   (EMULATOR ends with -kernel, which PROGRAM follows)

@@ -1,0 +1,66 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The firmware example (examples/firmware) as a user builds it, by USE:
+#   find-package      its CMake project, with cargf's toolchain file, against the install PREFIX
+#   add_subdirectory  the same, with cargf's source built as a part of it (CARGF_SOURCE_DIR)
+#   compiler-line     the compiler alone, as examples/firmware/README.md writes the line: the
+#                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
+#                     install's cargf_static, the board's sources and linker script
+# for the target's board (fact_FIRMWARE_BOARD). Its link map must show cargf from this
+# library's archive, never the C library's, before it runs (support/run_semihosted.sh proves
+# it from the map and the symbol table); then it runs under fact_FIRMWARE_EMULATOR, and what
+# its UART writes must be examples/firmware/firmware.expected.
+#
+# usage: check_firmware.sh --use=USE --source=SOURCE_DIR --prefix=PREFIX --libdir=LIBDIR
+#          --toolchain=TOOLCHAIN_FILE --cc=C_COMPILER --c-flags=C_FLAGS --scratch=SCRATCH_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$FACTS"
+
+arguments use source prefix libdir toolchain cc c_flags scratch -- "$@"
+example=$source/examples/firmware
+build=$scratch/$use
+rm -rf "$build" && mkdir -p "$build"
+firmware=$build/firmware.elf
+
+case $use in
+  find-package | add_subdirectory)
+    location=(-Dcargf_DIR="$libdir/cmake/cargf")
+    [[ $use == add_subdirectory ]] && location=(-DCARGF_SOURCE_DIR="$source")
+    status=0
+    cmake -S "$example" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCARGF_TARGET="$fact_TARGET" \
+      -DFIRMWARE_BOARD="$fact_FIRMWARE_BOARD" "${location[@]}" >"$build.configure.log" 2>&1 || status=$?
+    expect "the firmware configures (log: $build.configure.log)" "$status" "0"
+    ((status == 0)) || finish
+    cmake --build "$build" >"$build.build.log" 2>&1 || fail "the firmware does not build (log: $build.build.log)"
+    ;;
+  compiler-line)
+    case $fact_FIRMWARE_BOARD in
+      mps2-*) board_sources=(board_mps2.c start_cortex_m.c) script=mps2.ld ;;
+      microbit) board_sources=(board_microbit.c start_cortex_m.c) script=microbit.ld ;;
+      virt) board_sources=(board_virt.c start_riscv.S) script=virt.ld ;;
+      *) fail "no board '$fact_FIRMWARE_BOARD' in $example" ;;
+    esac
+    export PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH=
+    capture cflags pkg-config --cflags cargf_static
+    capture libs pkg-config --libs cargf_static
+    # (In the example's folder, where the board's script finds the cortex_m.ld it includes.)
+    # shellcheck disable=SC2086 # the flags are words, as a shell line gives them
+    (cd "$example" && "$cc" $c_flags -O2 $cflags -o "$firmware" firmware.c "${board_sources[@]}" \
+      -nostartfiles -T "$script" $libs -Wl,-Map="$firmware.map") >"$build.build.log" 2>&1 ||
+      fail "the compiler's line does not link the firmware (log: $build.build.log)"
+    ;;
+  *) fail "--use is '$use'" ;;
+esac
+
+# The map names the archive that its one cargf came from.
+[[ -f $firmware.map ]] || fail "no link map $firmware.map"
+capture definition awk 'NF == 2 && $2 == "cargf" { print previous } { previous = $NF }' "$firmware.map"
+expect "the archive member whose cargf the firmware's map names" \
+  "$(sed -E 's|.*/||; s/[.]obj[)]$/.o)/' <<<"$definition")" "libcargf.a(s_cargf.cpp.o)"
+
+read -r -a emulator <<<"$fact_FIRMWARE_EMULATOR"
+status=0
+output=$(bash "$source/tests/support/run_semihosted.sh" "$NM" "$fact_EMULATOR_TIMEOUT" "${emulator[@]}" "$firmware") || status=$?
+expect "the firmware's run under ${emulator[0]} ${emulator[2]}, proven first" "$status" "0"
+expect "what the firmware writes through the board's UART" "$output" "$(cat "$example/firmware.expected")"
+finish
