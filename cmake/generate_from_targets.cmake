@@ -2,7 +2,8 @@
 #
 # Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
 # target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
-# BUILDING.md's two tables of targets and its reference of the table's keys, and the
+# BUILDING.md's two tables of targets and its reference of the table's keys, the firmware
+# recipe's table of flags (examples/firmware/README.md), and the
 # Debian packages of every target's toolchain and emulator (.ci/target-packages, which
 # .ci/install-debian-packages installs). With -DCHECK=ON it writes nothing and fails if any is
 # not what the table makes, as CI runs it.
@@ -200,6 +201,26 @@ function(cargf_between_markers text marker table out)
   string(SUBSTRING "${text}" ${end} -1 tail)
   set(${out} "${head}${table}${tail}" PARENT_SCOPE)
 endfunction()
+# The firmware recipe's table: each bare-metal target's compiler and flags, and the example's board.
+set(firmware_table "| target | compiler | the processor's flags (CPU_FLAGS) | the C library's | the example's board |
+| --- | --- | --- | --- | --- |
+")
+foreach(name IN LISTS cargf_targets)
+  if(cargf_target_${name}_TOOLCHAIN STREQUAL "bare-metal.cmake")
+    list(JOIN cargf_target_${name}_CPU_FLAGS " " flags)
+    set(c_library "`--specs=picolibc.specs`")
+    if(cargf_target_${name}_C_LIBRARY STREQUAL "newlib")
+      set(c_library "none (newlib is the compiler's own)")
+    endif()
+    set(board "none")
+    if(cargf_target_${name}_FIRMWARE_BOARD)
+      set(board "`${cargf_target_${name}_FIRMWARE_BOARD}`")
+    endif()
+    string(APPEND firmware_table "| ${name} | `${cargf_target_${name}_TRIPLET}-gcc` | `${flags}` | ${c_library} | ${board} |\n")
+  endif()
+endforeach()
+file(READ ${top}/examples/firmware/README.md firmware_readme)
+cargf_between_markers("${firmware_readme}" firmware-flags "${firmware_table}" new_firmware_readme)
 file(READ ${top}/BUILDING.md building)
 cargf_between_markers("${building}" abi "${user_table}" new_building)
 cargf_between_markers("${new_building}" targets "${proof_table}" new_building)
@@ -232,7 +253,8 @@ set(package_list "# The Debian packages of every target's toolchain and emulator
 ${package_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets
-  ${top}/BUILDING.md new_building ${top}/.ci/target-packages package_list)
+  ${top}/BUILDING.md new_building ${top}/examples/firmware/README.md new_firmware_readme
+  ${top}/.ci/target-packages package_list)
 set(stale "")
 while(outputs)
   list(POP_FRONT outputs file variable)
