@@ -72,6 +72,11 @@ function(cargf_add_test_program name)
     # Position independent, so that an address taken of cargf is where it really is, not
     # a stub in the program.
     POSITION_INDEPENDENT_CODE ON)
+  # Where no C++ program can be built for the target (tests/bare_metal_board.cmake), none is:
+  # its test says why (tests/CMakeLists.txt).
+  if(CARGF_BOARD_NO_TEST_PROGRAMS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   # A program linked whole, with no loader to relocate it (bare metal), is linked where it runs.
   if(cargf_fact_NO_SHARED_LIBRARY)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)

@@ -17,7 +17,8 @@
 #   cargf before it runs it under the emulator, under a timeout: a board whose program never
 #   reaches its semihosted exit would run for ever (support/run_semihosted.sh).
 # The toolchain file's findings are the tests' facts: NO_CXX_LIBRARY where it found no C++
-# library, and CARGF_TOOLCHAIN_NO_PROGRAMS where the C library links no program at all.
+# library, and CARGF_TOOLCHAIN_NO_PROGRAMS where the C library links no program at all; and
+# CARGF_BOARD_NO_TEST_PROGRAMS here, where no C++ headers are to be had for the test programs.
 
 if(CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
   set(cargf_fact_NO_CXX_LIBRARY "${CARGF_TOOLCHAIN_NO_CXX_LIBRARY}")
@@ -65,9 +66,9 @@ if(cargf_fact_NO_CXX_LIBRARY AND cargf_fact_CXX_HEADERS_FROM)
   set(CARGF_CXX_HEADERS_FLAGS -nostdinc++ -fno-exceptions -fno-rtti -isystem${cstdint} -isystem${config})
   message(STATUS "cargf: the test programs take the C++ headers of ${cargf_fact_CXX_HEADERS_FROM}: ${cstdint} ${config}")
 elseif(cargf_fact_NO_CXX_LIBRARY)
-  # The test programs are C++: without a C++ library's headers, none is built.
-  cargf_toolchain_missing("the C++ library that the test programs need (${cargf_fact_NO_CXX_LIBRARY})"
-    libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY} or libstdc++-${cargf_fact_PACKAGE_TRIPLET})
+  # The test programs are C++: without a C++ library's headers, none is built, and the tests
+  # that run one say why (the C programs' tests still run).
+  set(CARGF_BOARD_NO_TEST_PROGRAMS "the test programs are C++, and ${cargf_fact_NO_CXX_LIBRARY}")
 endif()
 
 # The emulator, through the runner.

@@ -9,7 +9,8 @@
 void board_console_start(void);
 // Writes one character to the console, once it can take it.
 void board_console_write(char c);
-// Stops the board: under QEMU, QEMU ends (with STATUS as its exit status, where the board can say one).
+// Stops the board: under QEMU, QEMU ends (with STATUS as its exit status, where the board can say
+// one).
 _Noreturn void board_exit(int status);
 
 #endif

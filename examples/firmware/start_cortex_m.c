@@ -50,8 +50,20 @@ _Noreturn void board_exit(int status) {
 // The stack's top, the reset handler, and the exceptions up to SysTick; a firmware that takes
 // interrupts lists its handlers after these.
 __attribute__((section(".vectors"), used)) static void (*const vector_table[16])(void) = {
-    (void (*)(void))__stack_top, reset_handler,        unexpected_exception, unexpected_exception,
-    unexpected_exception,        unexpected_exception, unexpected_exception, 0,
-    0,                           0,                    0,                    unexpected_exception,
-    unexpected_exception,        0,                    unexpected_exception, unexpected_exception,
+    (void (*)(void))__stack_top,  // the stack pointer's first value
+    reset_handler,
+    unexpected_exception,  // NMI
+    unexpected_exception,  // HardFault
+    unexpected_exception,  // MemManage (v7-M, v8-M)
+    unexpected_exception,  // BusFault (v7-M, v8-M)
+    unexpected_exception,  // UsageFault (v7-M, v8-M)
+    0,                     // SecureFault (v8-M), reserved on the others
+    0,
+    0,
+    0,
+    unexpected_exception,  // SVCall
+    unexpected_exception,  // DebugMonitor (v7-M, v8-M)
+    0,
+    unexpected_exception,  // PendSV
+    unexpected_exception,  // SysTick
 };
