@@ -6,6 +6,9 @@
 #   compiler-line     the compiler alone, as examples/firmware/README.md writes the line: the
 #                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
 #                     install's cargf_static, the board's sources and linker script
+#   readme            the README's own recipe, its shell block after "By the compiler alone",
+#                     as it is written, with PREFIX/TARGET the install (for the target it names):
+#                     its lines up to QEMU's build the firmware, and QEMU's line runs it
 # for the target's board (fact_FIRMWARE_BOARD). Its link map must show cargf from this
 # library's archive, never the C library's, before it runs (support/run_semihosted.sh proves
 # it from the map and the symbol table); then it runs under fact_FIRMWARE_EMULATOR, and what
@@ -48,6 +51,18 @@ case $use in
     (cd "$example" && "$cc" $c_flags -O2 $cflags -o "$firmware" firmware.c "${board_sources[@]}" \
       -nostartfiles -T "$script" $libs -Wl,-Map="$firmware.map") >"$build.build.log" 2>&1 ||
       fail "the compiler's line does not link the firmware (log: $build.build.log)"
+    ;;
+  readme)
+    capture recipe awk '/By the compiler alone/ { found = 1 } found && /^```sh$/ { inside = 1; next }
+      inside && /^```$/ { exit } inside' "$example/README.md"
+    recipe=${recipe//PREFIX\/$fact_TARGET/$prefix}
+    build_lines=$(sed '/^qemu-/,$d' <<<"$recipe")
+    run_line=$(sed -n 's/^\(qemu-.* -kernel\) firmware[.]elf$/\1/p' <<<"$recipe")
+    [[ -n $run_line ]] || fail "the README's recipe ends with no QEMU line that runs firmware.elf"
+    cp "$example"/* "$build/"
+    (cd "$build" && bash -euo pipefail -c "$build_lines") >"$build.build.log" 2>&1 ||
+      fail "the README's recipe does not build the firmware (log: $build.build.log)"
+    fact_FIRMWARE_EMULATOR=$run_line
     ;;
   *) fail "--use is '$use'" ;;
 esac
