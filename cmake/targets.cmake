@@ -1005,7 +1005,9 @@ cargf_base(bare-metal
 # stand-in __gnu_mcount_nc is written for what every M-profile core runs (stand_in_hook_thumb.S).
 cargf_base(cortex-m  LIKE bare-metal
   TRIPLET arm-none-eabi  PROCESSOR arm
-  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi libstdc++-arm-none-eabi-picolibc qemu-system-arm
+  # (unstable's C++ library for picolibc is libstdc++-arm-none-eabi)
+  DEBIAN_PACKAGES gcc-arm-none-eabi picolibc-arm-none-eabi
+    libstdc++-arm-none-eabi-picolibc|libstdc++-arm-none-eabi qemu-system-arm
   HOOK __gnu_mcount_nc  HOOK_STAND_IN stand_in_hook_thumb.S
   NO_PROFILER_RUNTIME "picolibc gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc")
 
@@ -1096,10 +1098,15 @@ cargf_target(cortex-m33  LIKE cortex-m arm-hard-float
 # (libstdc++-arm-none-eabi-dev, whose c++config.h names no processor), and the C++ header test,
 # which needs the C++ library itself, says why it is not built. GCC's -pg calls _mcount there as
 # an ordinary function: the stand-in hook is C++. (gcc-riscv64-unknown-elf has g++ in it.)
+# The packages: unstable's qemu-system-misc has no RISC-V (qemu-system-riscv, which Debian 12
+# lacks), and its headers for arm-none-eabi-g++ are libstdc++-arm-none-eabi's; its C++ library
+# for riscv64-unknown-elf, which Debian 12 and 13 lack, is libstdc++-riscv64-unknown-elf.
 cargf_base(riscv-bare-metal  LIKE bare-metal riscv
   TRIPLET riscv64-unknown-elf
   DEBIAN_PACKAGES gcc-riscv64-unknown-elf picolibc-riscv64-unknown-elf
-    qemu-system-misc libstdc++-arm-none-eabi-dev
+    qemu-system-riscv|qemu-system-misc libstdc++-arm-none-eabi-dev|libstdc++-arm-none-eabi
+    # (where the release has it; else the line above's again)
+    libstdc++-riscv64-unknown-elf|libstdc++-arm-none-eabi-dev
   CXX_HEADERS_FROM arm-none-eabi-g++
   MEMORY 0x80000000 0x400000 0x80400000 0x400000
   FIRMWARE_BOARD virt
@@ -1323,10 +1330,27 @@ endfunction()
 # naming the Debian PACKAGEs that give it on one line that a shell takes as it is. (CMakeLists.txt
 # reads the project's own toolchain file once before project(), so that this stops there,
 # before CMake would go on looking for compilers and report errors of its own.)
+# A package written `a|b` (the table's, for a release that renamed it) is `a` on that line, and
+# the line after it says which to take where the release has no `a`.
 function(cargf_toolchain_missing what)
-  list(JOIN ARGN " " packages)
+  set(packages "")
+  set(renamed "")
+  foreach(package IN LISTS ARGN)
+    string(REGEX REPLACE "[|].*" "" first "${package}")
+    list(APPEND packages ${first})
+    if(NOT package STREQUAL first)
+      string(REPLACE "|" " or " package "${package}")
+      list(APPEND renamed "${package}")
+    endif()
+  endforeach()
+  list(JOIN packages " " packages)
+  set(alternatives "")
+  if(renamed)
+    list(JOIN renamed ", " renamed)
+    set(alternatives "(of ${renamed}: the first that the release has)\n")
+  endif()
   message(FATAL_ERROR "cargf: ${what} not found; install it, as root, with\n"
-    "  apt-get install ${packages}\n(.ci/install-debian-packages --cross installs every target's)")
+    "  apt-get install ${packages}\n${alternatives}(.ci/install-debian-packages --cross installs every target's)")
 endfunction()
 
 # cargf_toolchain_facts(): for a toolchain file, cargf_fact_KEY for every fact of the target
