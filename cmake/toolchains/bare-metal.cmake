@@ -32,6 +32,16 @@ function(cargf_bare_metal_ask out)
   set(${out} "${answer}" PARENT_SCOPE)
 endfunction()
 
+# cargf_bare_metal_probe(STATUS ERROR COMPILER ARG...): COMPILER's exit status and first line
+# of complaint for the processor's flags and ARGs, in the C locale.
+function(cargf_bare_metal_probe status_out error_out compiler)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${compiler}
+      ${cargf_fact_CPU_FLAGS} ${ARGN} RESULT_VARIABLE status ERROR_VARIABLE error OUTPUT_QUIET)
+  string(REGEX MATCH "[^\n]*(cannot|undefined|error)[^\n]*" error "${error}")
+  set(${status_out} ${status} PARENT_SCOPE)
+  set(${error_out} "${error}" PARENT_SCOPE)
+endfunction()
+
 # The C library's specs (picolibc's own; newlib's stubs of the system calls, for newlib, the
 # compiler's own): the compiler gives the file's path where it has it, and its bare name where not.
 if(cargf_fact_C_LIBRARY STREQUAL "newlib")
@@ -67,35 +77,39 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CARGF_TOOLCHAIN_NO_PROGRAMS CAR
 if(NOT DEFINED CARGF_TOOLCHAIN_NO_CXX_LIBRARY)
   set(probe_folder ${CMAKE_BINARY_DIR}/CMakeFiles/cargf-bare-metal-probe)
   file(WRITE ${probe_folder}/probe.c "int main(void) { return 0; }\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_cross_c_compiler}
-      ${cargf_fact_CPU_FLAGS} ${probe_flags} ${probe_folder}/probe.c -o ${probe_folder}/probe.elf
-    RESULT_VARIABLE link_status ERROR_VARIABLE link_error OUTPUT_QUIET)
+  file(WRITE ${probe_folder}/probe.cpp "#include <cstdint>\nint main() { return INT8_C(0); }\n")
+  list(JOIN cargf_fact_CPU_FLAGS " " flags)
+  # Compiled first, which must work whatever the C library has: a failure that is not the
+  # link's (a full disk) stops here, rather than leave the tests out.
+  cargf_bare_metal_probe(status error ${cargf_cross_c_compiler} ${probe_flags}
+    -c ${probe_folder}/probe.c -o ${probe_folder}/probe.o)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cargf: ${cargf_fact_TRIPLET}-gcc compiles no C program for ${flags}: ${error}")
+  endif()
+  cargf_bare_metal_probe(status error ${cargf_cross_c_compiler} ${probe_flags}
+    ${probe_folder}/probe.o -o ${probe_folder}/probe.elf)
   set(CARGF_TOOLCHAIN_NO_PROGRAMS "")
-  if(NOT link_status EQUAL 0)
+  if(NOT status EQUAL 0)
     cargf_bare_metal_ask(multilib ${cargf_fact_CPU_FLAGS} -print-multi-directory)
-    string(REGEX MATCH "[^\n]*(cannot|undefined|error)[^\n]*" link_error "${link_error}")
-    list(JOIN cargf_fact_CPU_FLAGS " " flags)
-    set(CARGF_TOOLCHAIN_NO_PROGRAMS "${cargf_fact_C_LIBRARY} here links no program for ${flags} (its multilib folder for them is ${multilib}, by -print-multi-directory): ${link_error}")
+    set(CARGF_TOOLCHAIN_NO_PROGRAMS "${cargf_fact_C_LIBRARY} here links no program for ${flags} (its multilib folder for them is ${multilib}, by -print-multi-directory): ${error}")
   endif()
 
-  file(WRITE ${probe_folder}/probe.cpp "#include <cstdint>\nint main() { return INT8_C(0); }\n")
-  set(cxx_probe -o ${probe_folder}/probe_cxx.elf)
-  if(CARGF_TOOLCHAIN_NO_PROGRAMS OR cargf_fact_C_LIBRARY STREQUAL "newlib")
-    set(cxx_probe -fsyntax-only)
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE ${cargf_fact_TRIPLET}-g++
-      ${cargf_fact_CPU_FLAGS} ${cxx_library_flags} ${probe_folder}/probe.cpp ${cxx_probe}
-    RESULT_VARIABLE cxx_status OUTPUT_QUIET ERROR_QUIET)
-  if(cxx_status EQUAL 0 AND cargf_fact_C_LIBRARY STREQUAL "newlib")
+  # The C++ library's headers (a check that writes nothing), then where programs link, its link.
+  cargf_bare_metal_probe(status error ${cargf_fact_TRIPLET}-g++ ${cxx_library_flags}
+    -fsyntax-only ${probe_folder}/probe.cpp)
+  if(status EQUAL 0 AND cargf_fact_C_LIBRARY STREQUAL "newlib")
     cargf_bare_metal_ask(cxx_library ${cargf_fact_CPU_FLAGS} -print-file-name=libstdc++.a)
     if(NOT IS_ABSOLUTE "${cxx_library}")
-      set(cxx_status 1)
+      set(status 1)
+      set(error "no libstdc++.a")
     endif()
+  elseif(status EQUAL 0 AND NOT CARGF_TOOLCHAIN_NO_PROGRAMS)
+    cargf_bare_metal_probe(status error ${cargf_fact_TRIPLET}-g++ ${cxx_library_flags}
+      ${probe_folder}/probe.cpp -o ${probe_folder}/probe_cxx.elf)
   endif()
   set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "")
-  if(NOT cxx_status EQUAL 0)
-    list(JOIN cargf_fact_CPU_FLAGS " " flags)
-    set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library here for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} and ${flags}: its <cstdint> does not compile, or a C++ program does not link (Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
+  if(NOT status EQUAL 0)
+    set(CARGF_TOOLCHAIN_NO_CXX_LIBRARY "no C++ library here for ${cargf_fact_TRIPLET} with ${cargf_fact_C_LIBRARY} and ${flags} (${error}; Debian names it libstdc++-${cargf_fact_PACKAGE_TRIPLET}-${cargf_fact_C_LIBRARY}, or libstdc++-${cargf_fact_PACKAGE_TRIPLET}, where the release has one)")
   endif()
 endif()
 
