@@ -106,6 +106,9 @@ recipe)
   # test's own proof agrees, and shows which file the DLL was loaded from.
   source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
   recipe=$source/examples/windows-README.md
+  # The tools' output read in the C locale, untranslated.
+  export LC_ALL=C
+  unset LANGUAGE
   dir=$scratch/recipe
   rm -rf "$dir" && mkdir -p "$dir"
   cp "$source/examples/cargf_example.c" "$dir/program.c"
