@@ -906,9 +906,10 @@ cargf_target(musl  LIKE x86-64
   NEEDED libc.so  PROGRAM_NEEDED libc.so)
 
 # Windows through MinGW-w64 (Debian's g++-mingw-w64-*, GCC 12), its programs run under wine
-# 8.0. MinGW-w64's own atan2f (libmingwex, linked statically: its libm is an empty stub) is x87
-# code on both: it quiets a signalling NaN and raises invalid itself, so that only the stand-in
-# atan2f can show the bits that cargf passes; and a DLL links it into itself.
+# 8.0. MinGW-w64's own atan2f (in one of its C runtime's archives, which cmake/windows.cmake
+# finds, linked statically: its libm is an empty stub) is x87 code on both: it quiets a
+# signalling NaN and raises invalid itself, so that only the stand-in atan2f can show the bits
+# that cargf passes; and a DLL links it into itself.
 cargf_base(windows
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  EMULATOR wine
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]

@@ -39,11 +39,12 @@ endforeach()
 # The install tree, used as a MinGW-w64 user uses it, and the ZIP of it.
 if(CARGF_INSTALL)
   set(package_scratch ${CMAKE_CURRENT_BINARY_DIR}/package-scratch)
-  foreach(step install find-package pkg-config zip)
+  foreach(step install find-package pkg-config recipe zip)
     cargf_add_script_test(package.${step} package/check_package_windows.sh --step=${step}
       --build=${PROJECT_BINARY_DIR} --source=${PROJECT_SOURCE_DIR} --prefix=${package_scratch}/prefix
       --scratch=${package_scratch} --toolchain-file=${CMAKE_TOOLCHAIN_FILE})
   endforeach()
   set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package_installed)
-  set_tests_properties(package.find-package package.pkg-config PROPERTIES FIXTURES_REQUIRED package_installed)
+  set_tests_properties(package.find-package package.pkg-config package.recipe PROPERTIES
+    FIXTURES_REQUIRED package_installed)
 endif()

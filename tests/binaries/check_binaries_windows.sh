@@ -38,7 +38,10 @@ needed_symbols() {
 
 expect "DLL: its file name" "$(basename "$dll")" "${fact_DLL_NAME[*]}"
 capture headers "$OBJDUMP" -p "$dll"
-exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" | sed -n 's/^\s*\[ *[0-9]*\] *//p')
+# Each row of the name pointer table, "[ index]" first and the name last (binutils from 2.44
+# put the ordinal and the hint between them, and a heading above the rows).
+exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" |
+  sed -n 's/^\s*\[ *[0-9]*\].*[[:space:]]\([^[:space:]]\{1,\}\)$/\1/p')
 expect "DLL: exports" "$(words "$exports")" "cargf"
 expect "DLL: its own name, in its export table" "$(sed -n 's/^Name \s*[0-9a-f]* *//p' <<<"$headers")" "${fact_DLL_NAME[*]}"
 # The DLL imports nothing: atan2f is linked into it, and no runtime DLL is.

@@ -47,5 +47,13 @@ capture profile "$GPROF" -b -p "$program" "$scratch/gmon.out"
 # Each line of the example's output is one call of cargf.
 calls=$(wc -l <"$expected")
 # gprof names a function by its code, which is .cargf where functions are named by descriptors.
-expect "gprof's count of cargf's calls" "$(awk -v c="${prefix}cargf" '$NF == "cargf" || $NF == c || $NF == "." c { print $4 }' <<<"$profile")" "$calls"
+counted=$(awk -v c="${prefix}cargf" '$NF == "cargf" || $NF == c || $NF == "." c { print $4 }' <<<"$profile")
+# MinGW-w64's libgmon records each arc's count as a C long, 32 bits on Windows, in a field
+# that gprof reads as wide as an address; mingw-w64 12's leaves the field's upper half unset
+# on x64. The count there is the field's low 32 bits.
+if [[ ${fact_SYSTEM[*]} == Windows && $counted =~ ^[0-9]+$ ]] && ((counted >> 32)); then
+  echo "note: gprof read the count $counted, whose upper 32 bits libgmon left unset: its low 32 bits, $((counted & 0xffffffff)), are the count"
+  counted=$((counted & 0xffffffff))
+fi
+expect "gprof's count of cargf's calls" "$counted" "$calls"
 finish

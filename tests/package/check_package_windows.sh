@@ -3,8 +3,9 @@
 # The installed package on Windows, used as a MinGW-w64 user uses it: `install` lays the build
 # tree out in PREFIX and checks what is there; `find-package` and `pkg-config` build the
 # examples against PREFIX with their CMake and make recipes, with the build's toolchain, and
-# run them under wine with nothing but the installed DLL beside them; `zip` makes the ZIP with
-# CPack and checks that it holds the install tree.
+# run them under wine with nothing but the installed DLL beside them; `recipe` runs the
+# README's commands that build a program and show which cargf it took; `zip` makes the ZIP
+# with CPack and checks that it holds the install tree.
 #
 # usage: check_package_windows.sh --step=STEP --build=BUILD_DIR --source=SOURCE_DIR --prefix=PREFIX
 #          --scratch=SCRATCH_DIR --toolchain-file=TOOLCHAIN_FILE
@@ -97,6 +98,57 @@ pkg-config)
     runs_as_expected "$dir/$program.exe"
     imports_dll "$dir/$program.exe" 0
   done
+  ;;
+recipe)
+  # The README's recipe (examples/windows-README.md) as a user runs it, against PREFIX, for
+  # this target: its first block builds the example with the DLL and with the static archive
+  # and shows which cargf each took, which is read here; its second runs them, once this
+  # test's own proof agrees, and shows which file the DLL was loaded from.
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
+  recipe=$source/examples/windows-README.md
+  # The tools' output read in the C locale, untranslated.
+  export LC_ALL=C
+  unset LANGUAGE
+  dir=$scratch/recipe
+  rm -rf "$dir" && mkdir -p "$dir"
+  cp "$source/examples/cargf_example.c" "$dir/program.c"
+  prefix_c=${fact_SYMBOL_PREFIX[*]}
+  for_target() {  # the recipe's commands for this target's triplet and C names, and PREFIX
+    recipe_block "$recipe" "$1" | sed -e "s|PREFIX|$prefix|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
+      -e "s|--trace-symbol=cargf|--trace-symbol=${prefix_c}cargf|g"
+  }
+  status=0
+  (cd "$dir" && for_target 1 | bash -euo pipefail) >"$dir/shown" 2>&1 || status=$?
+  ((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$dir/shown")"
+  shown=$(cat "$dir/shown")
+  # The import table's entry for the DLL: its heading, then a row for each function imported.
+  imported=$(sed -n "/DLL Name: $dll\$/,/^\s*\$/p" <<<"$shown" | awk 'NR > 2 && NF { print $NF }')
+  expect "the recipe: program.exe imports from $dll" "$(words "$imported")" "cargf"
+  definitions=$(lines_matching ": definition of ${prefix_c}cargf\$" "$shown")
+  archive=$(sed -n "s/^\(.*: \)\{0,1\}\(.*\)([^()]*): definition of ${prefix_c}cargf\$/\2/p" <<<"$definitions")
+  expect "the recipe: the definitions of cargf that the static link's trace names" \
+    "$(wc -l <<<"$definitions") $([[ -n $archive && $archive -ef $prefix/lib/libcargf.a ]] && echo PREFIX/lib/libcargf.a || echo "$archive")" \
+    "1 PREFIX/lib/libcargf.a"
+  require_own_cargf_pe "$dir/program.exe" dll
+  require_own_cargf_pe "$dir/program-static.exe" static
+
+  # wine in the build's own prefix (RUN's variables), as the recipe's commands call it.
+  for word in "${run[@]}"; do
+    if [[ $word == [A-Z]*=* ]]; then export "${word?}"; fi
+  done
+  (cd "$dir" && for_target 2 | bash -euo pipefail) >"$dir/ran" 2>"$dir/ran.err" || status=$?
+  ((status == 0)) || fail "the recipe's runs fail (status $status): $(cat "$dir/ran.err")"
+  ran=$(tr -d '\r' <"$dir/ran")
+  # wine's trace: Loaded L"Z:\\...\\libcargf-1.dll" at ADDRESS: native (a DLL of the program's,
+  # not one of wine's own), its path in Windows's form with each backslash doubled.
+  loaded=$(lines_matching 'loaddll' "$ran")
+  path=$(sed -n 's/^.*Loaded L"[A-Za-z]:\(.*\)" at .*: native$/\1/p' <<<"$loaded" | sed 's|\\\\|/|g')
+  expect "the recipe: wine loads $dll from" \
+    "$(wc -l <<<"$loaded") $([[ -n $path && $path -ef $prefix/bin/$dll ]] && echo PREFIX/bin || echo "$path")" "1 PREFIX/bin"
+  lines_matching -v 'loaddll' "$ran" >"$dir/printed"
+  expect "the recipe: the two programs print what the example shows" "$(printed "$dir/printed")" \
+    "$(printed "$expected")
+$(printed "$expected")"
   ;;
 zip)
   dir=$scratch/zip

@@ -1,0 +1,64 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The README's musl recipe (examples/musl-README.md) as a user runs it, against the install
+# tree PREFIX: its first block builds the example with musl-gcc against the shared library
+# and against the static archive and shows which cargf each took, which is read here; its
+# second runs them, with musl's loader, once this test's own reading of the programs agrees.
+#
+# usage: check_musl_recipe.sh --source=SOURCE_DIR --prefix=PREFIX --scratch=SCRATCH_DIR
+# environment: NM (the target's)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
+
+arguments source prefix scratch -- "$@"
+recipe=$source/examples/musl-README.md
+# The tools' output read in the C locale, untranslated.
+export LC_ALL=C
+unset LANGUAGE
+
+rm -rf "$scratch" && mkdir -p "$scratch"
+cp "$source/examples/cargf_example.c" "$scratch/program.c"
+status=0
+(cd "$scratch" && recipe_block "$recipe" 1 | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
+  >"$scratch/shown" 2>&1 || status=$?
+((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$scratch/shown")"
+shown=$(cat "$scratch/shown")
+
+# Each definition of cargf that the two links' traces name, by its file (whatever the linker
+# prints before it; an archive's member as ARCHIVE(MEMBER)): the shared library's, then the
+# archive's, and no other (musl's libc.so, met later, is a reference).
+defined=()
+while IFS= read -r file; do
+  if [[ $file == *\(*\) ]]; then
+    [[ ${file%(*} -ef $prefix/lib/libcargf.a ]] && file="PREFIX/lib/libcargf.a(${file##*(}"
+  else
+    [[ $file -ef $prefix/lib/libcargf.so ]] && file=PREFIX/lib/libcargf.so
+  fi
+  defined+=("$file")
+done < <(sed -n 's/^\(.*: \)\{0,1\}\(.*\): definition of cargf$/\2/p' <<<"$shown")
+expect "the recipe: the definitions of cargf that the links' traces name" "${defined[*]:-}" \
+  "PREFIX/lib/libcargf.so PREFIX/lib/libcargf.a(s_cargf.cpp.o)"
+expect "the recipe: the program's dynamic cargf" "$(lines_matching '^ *U cargf@' "$shown" | tr -s ' ')" \
+  " U cargf@CARGF_1.0"
+# musl's loader lists the objects it loads, in the order it looks symbols up in, each as
+# NAME => PATH (ADDRESS).
+listed=$(awk '$2 == "=>" { print $1 }' <<<"$shown")
+expect "the recipe: the objects that musl's loader loads, in order" "$(words "$listed")" "libcargf.so.1 libc.so"
+from=$(awk '$1 == "libcargf.so.1" && $2 == "=>" { print $3 }' <<<"$shown")
+expect "the recipe: libcargf.so.1 loaded from" \
+  "$([[ -n $from && $from -ef $prefix/lib/libcargf.so.1 ]] && echo PREFIX/lib || echo "$from")" "PREFIX/lib"
+
+# This test's own reading of the two programs, as every check here reads a program before it
+# runs it.
+expect "program takes cargf" "$(cargf_linked_in "$scratch/program")" "CARGF_1.0"
+expect "program-static holds cargf" "$(cargf_linked_in "$scratch/program-static")" "own"
+((checks_failed == 0)) || fail "the programs are not shown to call this cargf; not run"
+
+(cd "$scratch" && recipe_block "$recipe" 2 | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
+  >"$scratch/ran" 2>"$scratch/ran.err" || status=$?
+((status == 0)) || fail "the recipe's runs fail (status $status): $(cat "$scratch/ran.err")"
+expect "the recipe: the two programs print what the example shows" "$(cat "$scratch/ran")" \
+  "$(cat "$source/examples/cargf_example.expected")
+$(cat "$source/examples/cargf_example.expected")"
+
+finish
