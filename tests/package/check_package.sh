@@ -8,8 +8,10 @@
 # and a program linked with the shared library refers to it by the library's symbol
 # version. The Debian package test, and the autopkgtest of the source package's
 # (debian/tests), run those three on the packages' tree. `link-order` links each flavour
-# through pkg-config and through CMake (tests/package/link_order), in each order that holds,
-# with and without --as-needed; `meson` builds the example with its Meson recipe; `fortran`
+# through pkg-config and through CMake (tests/package/link_order), libm before and after it,
+# with and without --as-needed; `meson` builds the examples with their Meson recipe, and links
+# each flavour through Meson (tests/package/link_order/meson.build) in each order, with and
+# without --as-needed; `fortran`
 # builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples
 # with uftrace.
 #
@@ -49,13 +51,14 @@ with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
 linker_trace_of_cargf=-Wl,-y,cargf
-# links_cargf_from BUILD_OUTPUT PROGRAM FILE: the first definition of cargf that the trace in
+# links_cargf_from BUILD_OUTPUT PROGRAM FILE [REFERENCE]: the first definition of cargf that the trace in
 # BUILD_OUTPUT (of PROGRAM's link alone) names is FILE's (both paths resolved: a CMake
 # package names the shared library by its file, pkg-config by its link), from a member of
 # it if it is an archive; and where FILE is the shared library, PROGRAM's reference to
-# cargf carries the library's symbol version, as the loader will bind it.
+# cargf carries the library's symbol version, as the loader will bind it: REFERENCE,
+# cargf@CARGF_1.0 unless told (__wrap_cargf@CARGF_1.2 where cargf.pc links with --wrap=cargf).
 links_cargf_from() {
-  local output=$1 program=$2 want=$3 want_member="" defined member="" symbols
+  local output=$1 program=$2 want=$3 reference=${4:-cargf@CARGF_1.0} want_member="" defined member="" symbols
   defined=$(sed -n 's/^.*: \(.*\): definition of cargf$/\1/;T;p;q' <<<"$output")
   [[ $defined =~ ^(.*)(\([^/]*\))$ ]] && defined=${BASH_REMATCH[1]} member="(a member)"
   [[ -n $defined ]] && defined=$(realpath -m "$defined")
@@ -63,7 +66,7 @@ links_cargf_from() {
   expect "$program: the linker takes cargf from" "$defined$member" "$(realpath -m "$want")$want_member"
   if [[ $want == *.so ]]; then
     capture symbols nm -D --with-symbol-versions "$program"
-    expect "$program: its reference to cargf" "$(lines_matching ' U cargf@' "$symbols" | sed 's/^ *//')" "U cargf@CARGF_1.0"
+    expect "$program: its reference to cargf" "$(lines_matching ' U (__wrap_)?cargf@' "$symbols" | sed 's/^ *//')" "U $reference"
   fi
 }
 
@@ -78,10 +81,22 @@ find_profiled_examples() {
   done
 }
 
-calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer flags work
+# links_own_cargf PROGRAM FLAVOUR: PROGRAM's files bind this cargf, the shared library's
+# (FLAVOUR cargf) or its own (any other), then it runs.
+links_own_cargf() {
+  if [[ $2 == cargf ]]; then
+    expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "shared library"
+    LD_LIBRARY_PATH=$lib runs_as_expected "$1" "$lib/libcargf.so.1"
+  else
+    expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
+    runs_as_expected "$1" static
+  fi
+}
+
+calls_cargf_itself() {  # the compiler left a real call of cargf (or of __wrap_cargf, in its place): the consumer flags work
   local symbols
   capture symbols nm "$1"
-  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
+  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] (__wrap_)?cargf(@.*)?$' "$symbols" | wc -l)" "1"
 }
 
 case $step in
@@ -111,7 +126,7 @@ pkg-config)
     cargf_example_static:libcargf.a cargf_example_profiled:libcargf_p.a; do
     program=${build%%:*}
     capture output with_stderr make -C "$dir" CC="$cc" CXX="$cxx" LDFLAGS="$linker_trace_of_cargf" "$program"
-    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}"
+    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}" __wrap_cargf@CARGF_1.2
   done
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
@@ -160,39 +175,27 @@ link-order)
   # libm defines a cargf of its own, and the first that the linker meets answers; with
   # --as-needed, a shared library named before the objects that use it is dropped. Each
   # flavour, with and without --as-needed: through pkg-config, its flags before and after the
-  # program's objects (libm after them, where they hold); through CMake, its target named
-  # before and after libm, which must hold in either order. Each program's files must show
-  # that it calls this cargf before it runs.
+  # program's objects, and after libm; through CMake, its target named before and after libm.
+  # Each must hold. Each program's files must show that it calls this cargf before it runs.
   lib=$(libdir)
   dir=$scratch/link-order
   rm -rf "$dir" && mkdir -p "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
   flavours=(cargf cargf_static)
   [[ -e $lib/libcargf_p.a ]] && flavours+=(cargf_p)
-  # links_own_cargf PROGRAM FLAVOUR: PROGRAM's files bind this cargf, then it runs.
-  links_own_cargf() {
-    if [[ $2 == cargf ]]; then
-      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "CARGF_1.0"
-      LD_LIBRARY_PATH=$lib runs_as_expected "$1" "$lib/libcargf.so.1"
-    else
-      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
-      runs_as_expected "$1" static
-    fi
-  }
   for linker_flags in -Wl,--no-as-needed -Wl,--as-needed; do
     for pc in "${flavours[@]}"; do
       capture cflags pkg-config --cflags "$pc"
       capture libs pkg-config --libs "$pc"
       [[ $pc == cargf_p ]] && cflags="-pg $cflags"
-      for order in libraries-first libraries-last; do
+      for order in libraries-first libraries-last libm-first; do
         program=$dir/${pc}_${order}_${linker_flags#-Wl,--}
-        if [[ $order == libraries-first ]]; then
-          # shellcheck disable=SC2086 # pkg-config's output is a list of words
-          "$cc" "$linker_flags" $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
-        else
-          # shellcheck disable=SC2086
-          "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
-        fi
+        # shellcheck disable=SC2086 # pkg-config's output is a list of words
+        case $order in
+        libraries-first) "$cc" "$linker_flags" $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm ;;
+        libraries-last) "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm ;;
+        libm-first) "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" -lm $libs ;;
+        esac
         links_own_cargf "$program" "$pc"
       done
     done
@@ -213,11 +216,32 @@ meson)
   dir=$scratch/meson
   examples_in "$dir"
   require_tool meson meson
-  PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc meson setup "$dir/build" "$dir" >/dev/null
+  export PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc
+  meson setup "$dir/build" "$dir" >/dev/null
   meson compile -C "$dir/build" >/dev/null
-  program=$dir/build/cargf_example
-  LD_LIBRARY_PATH=$lib runs_as_expected "$program" "$lib/libcargf.so.1"
-  calls_cargf_itself "$program"
+  programs=(cargf_example:cargf cargf_example_static:cargf_static)
+  [[ -e $lib/libcargf_p.a ]] && programs+=(cargf_example_profiled:cargf_p)
+  for build in "${programs[@]}"; do
+    links_own_cargf "$dir/build/${build%%:*}" "${build#*:}"
+    calls_cargf_itself "$dir/build/${build%%:*}"
+  done
+  # Each flavour, the math library named before it, after it and in link_args, with and
+  # without --as-needed (Meson's b_asneeded, on by default); cargf.pc with static: true too.
+  profiling=false
+  [[ -e $lib/libcargf_p.a ]] && profiling=true
+  for as_needed in true false; do
+    build_dir=$dir/link-order-as-needed-$as_needed
+    meson setup "$build_dir" "$source/tests/package/link_order" -Dexample="$source/examples/cargf_example.c" \
+      -Dprofiling=$profiling -Db_asneeded=$as_needed >/dev/null
+    meson compile -C "$build_dir" >/dev/null
+    flavours=(cargf cargf_static-true:static cargf_static)
+    [[ $profiling == true ]] && flavours+=(cargf_p)
+    for flavour in "${flavours[@]}"; do
+      for order in libm_first libm_last libm_link_args; do
+        links_own_cargf "$build_dir/${flavour%%:*}_$order" "${flavour#*:}"
+      done
+    done
+  done
   ;;
 fortran)
   lib=$(libdir)
