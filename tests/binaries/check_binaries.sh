@@ -74,9 +74,9 @@ if [[ $shared != - ]]; then
   expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 fi
 # cargf's kind in a symbol table: code (T), or where functions are named by descriptors, its
-# descriptor in .opd (D); a weak one's, W or V.
-cargf_kind=T weak_kind=W
-[[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D weak_kind=V
+# descriptor in .opd (D); a weak function's is W either way.
+cargf_kind=T
+[[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D
 if [[ $wrap_alias == ON ]]; then
   expect "static archive: global symbols" "$(defined_globals "$static")" "__wrap_cargf cargf"
   for library in "${libraries[@]}"; do
@@ -84,7 +84,7 @@ if [[ $wrap_alias == ON ]]; then
     capture symbols "$NM" --defined-only "$library"
     expect "$(basename "$library"): __wrap_cargf, a weak alias of cargf" \
       "$(awk '$3 ~ /^__wrap_cargf(@|$)/ { print $1, $2 }' <<<"$symbols")" \
-      "$(awk -v kind="$weak_kind" -v cargf_kind="$cargf_kind" '$3 ~ /^cargf(@|$)/ && $2 == cargf_kind { print $1, kind }' <<<"$symbols")"
+      "$(awk -v cargf_kind="$cargf_kind" '$3 ~ /^cargf(@|$)/ && $2 == cargf_kind { print $1, "W" }' <<<"$symbols")"
   done
 else
   expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"

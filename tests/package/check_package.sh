@@ -34,6 +34,7 @@ libdir() {
 examples_in() {
   rm -rf "$1"
   cp -r "$source/examples" "$1"
+  chmod -R u+w "$1"  # a read-only source tree's modes come with the copy
 }
 
 # runs_as_expected PROGRAM LIBRARY|static: PROGRAM, once shown to call this cargf (see
@@ -47,6 +48,14 @@ runs_as_expected() {
 }
 
 with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
+
+# pkg_config_words ARRAY ARG...: ARRAY := the words that `pkg-config ARG...` prints, as the
+# shell reads them: pkg-config quotes a space in a path with a backslash, for the shell.
+pkg_config_words() {
+  local printed
+  capture printed pkg-config "${@:2}"
+  eval "$1=($printed)"  # pkg-config's own output, quoted for exactly this
+}
 
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
@@ -117,9 +126,10 @@ pkg-config)
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
+  # By name: pkg-config takes its arguments as a list of packages, split at spaces.
   for pc in "$lib"/pkgconfig/*.pc; do
-    capture pc_prefix pkg-config --variable=prefix "$pc"
-    expect "$(basename "$pc")'s prefix" "$(realpath "$pc_prefix")" "$(realpath "$prefix")"
+    pkg_config_words pc_prefix --variable=prefix "$(basename "$pc" .pc)"
+    expect "$(basename "$pc")'s prefix" "$(realpath "${pc_prefix[*]}")" "$(realpath "$prefix")"
   done
   # Each program built alone, so that the linker's trace is its own.
   for build in cargf_example:libcargf.so cargf_example_cxx:libcargf.so \
@@ -185,16 +195,15 @@ link-order)
   [[ -e $lib/libcargf_p.a ]] && flavours+=(cargf_p)
   for linker_flags in -Wl,--no-as-needed -Wl,--as-needed; do
     for pc in "${flavours[@]}"; do
-      capture cflags pkg-config --cflags "$pc"
-      capture libs pkg-config --libs "$pc"
-      [[ $pc == cargf_p ]] && cflags="-pg $cflags"
+      pkg_config_words cflags --cflags "$pc"
+      pkg_config_words libs --libs "$pc"
+      [[ $pc == cargf_p ]] && cflags=(-pg "${cflags[@]}")
       for order in libraries-first libraries-last libm-first; do
         program=$dir/${pc}_${order}_${linker_flags#-Wl,--}
-        # shellcheck disable=SC2086 # pkg-config's output is a list of words
         case $order in
-        libraries-first) "$cc" "$linker_flags" $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm ;;
-        libraries-last) "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm ;;
-        libm-first) "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" -lm $libs ;;
+        libraries-first) "$cc" "$linker_flags" "${cflags[@]}" "${libs[@]}" -o "$program" "$source/examples/cargf_example.c" -lm ;;
+        libraries-last) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" "${libs[@]}" -lm ;;
+        libm-first) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" -lm "${libs[@]}" ;;
         esac
         links_own_cargf "$program" "$pc"
       done
