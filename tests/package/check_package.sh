@@ -272,14 +272,23 @@ uftrace)
   # every call counted is one that the profiling archive's own cargf reported to mcount.
   calls=$(wc -l <"$expected")
   find_profiled_examples
+  # uftrace finds a program's symbols by the path that the kernel's maps give, which it reads up
+  # to a space: a program in a folder with a space in its path runs as a copy in one without.
+  spaceless=""
   for program in "${profiled[@]}"; do
-    require_own_cargf "$program" static
     run=$(dirname "$program")/uftrace.data
     rm -rf "$run"
+    if [[ $program == *" "* ]]; then
+      [[ -n $spaceless ]] || spaceless=$(mktemp -d)
+      [[ $spaceless != *" "* ]] || skip "uftrace cannot read a program under $spaceless, which has a space in it"
+      cp "$program" "$spaceless/" && program=$spaceless/$(basename "$program")
+    fi
+    require_own_cargf "$program" static
     uftrace record --no-libcall -d "$run" "$program" >/dev/null
     capture report uftrace report -d "$run"
     expect "uftrace's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $(NF - 1) }' <<<"$report")" "$calls"
   done
+  [[ -z $spaceless ]] || rm -rf "$spaceless"
   ;;
 *)
   fail "unknown step $step"
