@@ -958,9 +958,8 @@ cargf_target(windows-x64-clang  LIKE windows-x64
 
 # windows-x86 names C functions with a `_` prefix (`SYMBOL_PREFIX`,
 # `__USER_LABEL_PREFIX__`): the word form's label for `atan2f`, the tests' labels
-# (`x87_words.h`), the stand-in hook's C name (the table's `_mcount` without it),
-# `cargf_static.pc`'s and `cargf_p.pc`'s `--undefined` (the bare name pulls nothing, and the
-# program links libmingwex's own `cargf`), the instruction budget and the binary checks take it.
+# (`x87_words.h`), the stand-in hook's C name (the table's `_mcount` without it), the
+# instruction budget and the binary checks take it.
 # The portable form is refused there, as on i386. MinGW-w64's x87 `atan2f` leaves its result
 # unrounded in `st0` (`UNROUNDED_RESULT`): the examples printed as doubles show more digits, so
 # the install-tree and gprof checks compare their calls, and say so.

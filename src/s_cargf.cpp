@@ -58,4 +58,11 @@ float cargf(uint32_t x, uint32_t y) noexcept { return cargf_atan2f_of_words(y, x
 __extension__ float cargf(_Complex float z) noexcept { return atan2f(__imag__ z, __real__ z); }
 #endif
 
+#if defined(CARGF_WRAP_ALIAS)
+// The same cargf under the name that a program linked with -Wl,--wrap=cargf calls: cargf.pc
+// links so, so that the program's calls reach this cargf, not libm's, whatever the order of
+// its libraries. Weak, so that a program's own __wrap_cargf (its own --wrap=cargf) wins.
+decltype(cargf) __wrap_cargf __attribute__((weak, alias("cargf")));
+#endif
+
 }  // extern "C"

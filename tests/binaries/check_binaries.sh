@@ -8,8 +8,12 @@
 # and runs (where a program of the target's can run here; where its C library defines a
 # cargf of its own and its users link statically, linked fully static too).
 #
+# Where cargf.pc links with -Wl,--wrap=cargf (WRAP_ALIAS ON), the shared library and the static
+# archive have __wrap_cargf too, a weak alias of their cargf, the shared library's under a
+# version of its own.
+#
 # usage: check_binaries.sh --shared=LIBCARGF_SO --static=LIBCARGF_A --profiling=LIBCARGF_P_A
-#          --cc=C_COMPILER --example=EXAMPLE_C --scratch=SCRATCH_DIR
+#          --wrap-alias=ON|OFF --cc=C_COMPILER --example=EXAMPLE_C --scratch=SCRATCH_DIR
 #   (LIBCARGF_SO is "-" where the target has no shared library, LIBCARGF_P_A where the build
 #   has no profiling archive; C_COMPILER is the command as one word, with its flags where the
 #   target needs them: bare metal, whose programs are then linked whole, with no dynamic
@@ -19,7 +23,7 @@
 # target's), RUN (how to run a target program here, or empty)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 
-arguments shared static profiling cc example scratch -- "$@"
+arguments shared static profiling wrap_alias cc example scratch -- "$@"
 : "${NM:?} ${READELF:?}"
 read -r -a run <<<"${RUN:-}"
 read -r -a cc <<<"$cc"
@@ -60,11 +64,31 @@ needed_symbols() {
 
 if [[ $shared != - ]]; then
   capture exported "$NM" -D --defined-only --extern-only --format=just-symbols "$shared"
-  # CARGF_1.0 is the version definition's own symbol.
-  expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
+  # CARGF_1.0 and CARGF_1.2 are the version definitions' own symbols.
+  if [[ $wrap_alias == ON ]]; then
+    expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" \
+      "CARGF_1.0 CARGF_1.2 __wrap_cargf@@CARGF_1.2 cargf@@CARGF_1.0"
+  else
+    expect "shared library: global symbols, versioned" "$(words "$(sort <<<"$exported")")" "CARGF_1.0 cargf@@CARGF_1.0"
+  fi
   expect "shared library: needs" "$(needed_symbols -D "$shared")" "atan2f"
 fi
-expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
+# cargf's kind in a symbol table: code (T), or where functions are named by descriptors, its
+# descriptor in .opd (D); a weak function's is W either way.
+cargf_kind=T
+[[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D
+if [[ $wrap_alias == ON ]]; then
+  expect "static archive: global symbols" "$(defined_globals "$static")" "__wrap_cargf cargf"
+  for library in "${libraries[@]}"; do
+    [[ $library == "$profiling" ]] && continue  # the profiling archive has cargf alone, for gprof
+    capture symbols "$NM" --defined-only "$library"
+    expect "$(basename "$library"): __wrap_cargf, a weak alias of cargf" \
+      "$(awk '$3 ~ /^__wrap_cargf(@|$)/ { print $1, $2 }' <<<"$symbols")" \
+      "$(awk -v cargf_kind="$cargf_kind" '$3 ~ /^cargf(@|$)/ && $2 == cargf_kind { print $1, "W" }' <<<"$symbols")"
+  done
+else
+  expect "static archive: global symbols" "$(defined_globals "$static")" "cargf"
+fi
 [[ $profiling == - ]] || expect "profiling archive: global symbols" "$(defined_globals "$profiling")" "cargf"
 expect "static archive: needs" "$(needed_symbols "$static")" "atan2f"
 [[ $profiling == - ]] || expect "profiling archive: needs" "$(words "$(sort <<<"$(needed_symbols "$profiling" | tr ' ' '\n')")")" \
@@ -148,8 +172,6 @@ fi
 
 # A C program links each archive with the C compiler and -lm alone, and runs.
 mkdir -p "$scratch"
-cargf_kind=T
-[[ ${fact_FUNCTION_DESCRIPTORS[*]} == yes ]] && cargf_kind=D
 for archive in "${archives[@]}"; do
   program=$scratch/$(basename "$archive" .a)_example
   # Where no C library gives the profiler hook (NO_PROFILER_RUNTIME), the firmware does: the

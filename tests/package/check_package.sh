@@ -8,8 +8,10 @@
 # and a program linked with the shared library refers to it by the library's symbol
 # version. The Debian package test, and the autopkgtest of the source package's
 # (debian/tests), run those three on the packages' tree. `link-order` links each flavour
-# through pkg-config and through CMake (tests/package/link_order), in each order that holds,
-# with and without --as-needed; `meson` builds the example with its Meson recipe; `fortran`
+# through pkg-config and through CMake (tests/package/link_order), libm before and after it,
+# with and without --as-needed; `meson` builds the examples with their Meson recipe, and links
+# each flavour through Meson (tests/package/link_order/meson.build) in each order, with and
+# without --as-needed; `fortran`
 # builds and runs the Fortran caller; `uftrace` counts cargf's calls in the profiled examples
 # with uftrace.
 #
@@ -32,6 +34,7 @@ libdir() {
 examples_in() {
   rm -rf "$1"
   cp -r "$source/examples" "$1"
+  chmod -R u+w "$1"  # a read-only source tree's modes come with the copy
 }
 
 # runs_as_expected PROGRAM LIBRARY|static: PROGRAM, once shown to call this cargf (see
@@ -46,16 +49,25 @@ runs_as_expected() {
 
 with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
 
+# pkg_config_words ARRAY ARG...: ARRAY := the words that `pkg-config ARG...` prints, as the
+# shell reads them: pkg-config quotes a space in a path with a backslash, for the shell.
+pkg_config_words() {
+  local printed
+  capture printed pkg-config "${@:2}"
+  eval "$1=($printed)"  # pkg-config's own output, quoted for exactly this
+}
+
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
 linker_trace_of_cargf=-Wl,-y,cargf
-# links_cargf_from BUILD_OUTPUT PROGRAM FILE: the first definition of cargf that the trace in
+# links_cargf_from BUILD_OUTPUT PROGRAM FILE [REFERENCE]: the first definition of cargf that the trace in
 # BUILD_OUTPUT (of PROGRAM's link alone) names is FILE's (both paths resolved: a CMake
 # package names the shared library by its file, pkg-config by its link), from a member of
 # it if it is an archive; and where FILE is the shared library, PROGRAM's reference to
-# cargf carries the library's symbol version, as the loader will bind it.
+# cargf carries the library's symbol version, as the loader will bind it: REFERENCE,
+# cargf@CARGF_1.0 unless told (__wrap_cargf@CARGF_1.2 where cargf.pc links with --wrap=cargf).
 links_cargf_from() {
-  local output=$1 program=$2 want=$3 want_member="" defined member="" symbols
+  local output=$1 program=$2 want=$3 reference=${4:-cargf@CARGF_1.0} want_member="" defined member="" symbols
   defined=$(sed -n 's/^.*: \(.*\): definition of cargf$/\1/;T;p;q' <<<"$output")
   [[ $defined =~ ^(.*)(\([^/]*\))$ ]] && defined=${BASH_REMATCH[1]} member="(a member)"
   [[ -n $defined ]] && defined=$(realpath -m "$defined")
@@ -63,7 +75,7 @@ links_cargf_from() {
   expect "$program: the linker takes cargf from" "$defined$member" "$(realpath -m "$want")$want_member"
   if [[ $want == *.so ]]; then
     capture symbols nm -D --with-symbol-versions "$program"
-    expect "$program: its reference to cargf" "$(lines_matching ' U cargf@' "$symbols" | sed 's/^ *//')" "U cargf@CARGF_1.0"
+    expect "$program: its reference to cargf" "$(lines_matching ' U (__wrap_)?cargf@' "$symbols" | sed 's/^ *//')" "U $reference"
   fi
 }
 
@@ -78,10 +90,22 @@ find_profiled_examples() {
   done
 }
 
-calls_cargf_itself() {  # the compiler left a real call of cargf: the consumer flags work
+# links_own_cargf PROGRAM FLAVOUR: PROGRAM's files bind this cargf, the shared library's
+# (FLAVOUR cargf) or its own (any other), then it runs.
+links_own_cargf() {
+  if [[ $2 == cargf ]]; then
+    expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "shared library"
+    LD_LIBRARY_PATH=$lib runs_as_expected "$1" "$lib/libcargf.so.1"
+  else
+    expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
+    runs_as_expected "$1" static
+  fi
+}
+
+calls_cargf_itself() {  # the compiler left a real call of cargf (or of __wrap_cargf, in its place): the consumer flags work
   local symbols
   capture symbols nm "$1"
-  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] cargf(@.*)?$' "$symbols" | wc -l)" "1"
+  expect "$1 calls cargf itself (not folded into atan2f)" "$(lines_matching ' [UT] (__wrap_)?cargf(@.*)?$' "$symbols" | wc -l)" "1"
 }
 
 case $step in
@@ -102,16 +126,17 @@ pkg-config)
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
+  # By name: pkg-config takes its arguments as a list of packages, split at spaces.
   for pc in "$lib"/pkgconfig/*.pc; do
-    capture pc_prefix pkg-config --variable=prefix "$pc"
-    expect "$(basename "$pc")'s prefix" "$(realpath "$pc_prefix")" "$(realpath "$prefix")"
+    pkg_config_words pc_prefix --variable=prefix "$(basename "$pc" .pc)"
+    expect "$(basename "$pc")'s prefix" "$(realpath "${pc_prefix[*]}")" "$(realpath "$prefix")"
   done
   # Each program built alone, so that the linker's trace is its own.
   for build in cargf_example:libcargf.so cargf_example_cxx:libcargf.so \
     cargf_example_static:libcargf.a cargf_example_profiled:libcargf_p.a; do
     program=${build%%:*}
     capture output with_stderr make -C "$dir" CC="$cc" CXX="$cxx" LDFLAGS="$linker_trace_of_cargf" "$program"
-    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}"
+    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}" __wrap_cargf@CARGF_1.2
   done
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
@@ -160,39 +185,26 @@ link-order)
   # libm defines a cargf of its own, and the first that the linker meets answers; with
   # --as-needed, a shared library named before the objects that use it is dropped. Each
   # flavour, with and without --as-needed: through pkg-config, its flags before and after the
-  # program's objects (libm after them, where they hold); through CMake, its target named
-  # before and after libm, which must hold in either order. Each program's files must show
-  # that it calls this cargf before it runs.
+  # program's objects, and after libm; through CMake, its target named before and after libm.
+  # Each must hold. Each program's files must show that it calls this cargf before it runs.
   lib=$(libdir)
   dir=$scratch/link-order
   rm -rf "$dir" && mkdir -p "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
   flavours=(cargf cargf_static)
   [[ -e $lib/libcargf_p.a ]] && flavours+=(cargf_p)
-  # links_own_cargf PROGRAM FLAVOUR: PROGRAM's files bind this cargf, then it runs.
-  links_own_cargf() {
-    if [[ $2 == cargf ]]; then
-      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "CARGF_1.0"
-      LD_LIBRARY_PATH=$lib runs_as_expected "$1" "$lib/libcargf.so.1"
-    else
-      expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
-      runs_as_expected "$1" static
-    fi
-  }
   for linker_flags in -Wl,--no-as-needed -Wl,--as-needed; do
     for pc in "${flavours[@]}"; do
-      capture cflags pkg-config --cflags "$pc"
-      capture libs pkg-config --libs "$pc"
-      [[ $pc == cargf_p ]] && cflags="-pg $cflags"
-      for order in libraries-first libraries-last; do
+      pkg_config_words cflags --cflags "$pc"
+      pkg_config_words libs --libs "$pc"
+      [[ $pc == cargf_p ]] && cflags=(-pg "${cflags[@]}")
+      for order in libraries-first libraries-last libm-first; do
         program=$dir/${pc}_${order}_${linker_flags#-Wl,--}
-        if [[ $order == libraries-first ]]; then
-          # shellcheck disable=SC2086 # pkg-config's output is a list of words
-          "$cc" "$linker_flags" $cflags $libs -o "$program" "$source/examples/cargf_example.c" -lm
-        else
-          # shellcheck disable=SC2086
-          "$cc" "$linker_flags" $cflags -o "$program" "$source/examples/cargf_example.c" $libs -lm
-        fi
+        case $order in
+        libraries-first) "$cc" "$linker_flags" "${cflags[@]}" "${libs[@]}" -o "$program" "$source/examples/cargf_example.c" -lm ;;
+        libraries-last) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" "${libs[@]}" -lm ;;
+        libm-first) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" -lm "${libs[@]}" ;;
+        esac
         links_own_cargf "$program" "$pc"
       done
     done
@@ -213,11 +225,32 @@ meson)
   dir=$scratch/meson
   examples_in "$dir"
   require_tool meson meson
-  PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc meson setup "$dir/build" "$dir" >/dev/null
+  export PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc
+  meson setup "$dir/build" "$dir" >/dev/null
   meson compile -C "$dir/build" >/dev/null
-  program=$dir/build/cargf_example
-  LD_LIBRARY_PATH=$lib runs_as_expected "$program" "$lib/libcargf.so.1"
-  calls_cargf_itself "$program"
+  programs=(cargf_example:cargf cargf_example_static:cargf_static)
+  [[ -e $lib/libcargf_p.a ]] && programs+=(cargf_example_profiled:cargf_p)
+  for build in "${programs[@]}"; do
+    links_own_cargf "$dir/build/${build%%:*}" "${build#*:}"
+    calls_cargf_itself "$dir/build/${build%%:*}"
+  done
+  # Each flavour, the math library named before it, after it and in link_args, with and
+  # without --as-needed (Meson's b_asneeded, on by default); cargf.pc with static: true too.
+  profiling=false
+  [[ -e $lib/libcargf_p.a ]] && profiling=true
+  for as_needed in true false; do
+    build_dir=$dir/link-order-as-needed-$as_needed
+    meson setup "$build_dir" "$source/tests/package/link_order" -Dexample="$source/examples/cargf_example.c" \
+      -Dprofiling=$profiling -Db_asneeded=$as_needed >/dev/null
+    meson compile -C "$build_dir" >/dev/null
+    flavours=(cargf cargf_static-true:static cargf_static)
+    [[ $profiling == true ]] && flavours+=(cargf_p)
+    for flavour in "${flavours[@]}"; do
+      for order in libm_first libm_last libm_link_args; do
+        links_own_cargf "$build_dir/${flavour%%:*}_$order" "${flavour#*:}"
+      done
+    done
+  done
   ;;
 fortran)
   lib=$(libdir)
@@ -239,14 +272,23 @@ uftrace)
   # every call counted is one that the profiling archive's own cargf reported to mcount.
   calls=$(wc -l <"$expected")
   find_profiled_examples
+  # uftrace finds a program's symbols by the path that the kernel's maps give, which it reads up
+  # to a space: a program in a folder with a space in its path runs as a copy in one without.
+  spaceless=""
   for program in "${profiled[@]}"; do
-    require_own_cargf "$program" static
     run=$(dirname "$program")/uftrace.data
     rm -rf "$run"
+    if [[ $program == *" "* ]]; then
+      [[ -n $spaceless ]] || spaceless=$(mktemp -d)
+      [[ $spaceless != *" "* ]] || skip "uftrace cannot read a program under $spaceless, which has a space in it"
+      cp "$program" "$spaceless/" && program=$spaceless/$(basename "$program")
+    fi
+    require_own_cargf "$program" static
     uftrace record --no-libcall -d "$run" "$program" >/dev/null
     capture report uftrace report -d "$run"
     expect "uftrace's count of cargf's calls in $program" "$(awk '$NF == "cargf" { print $(NF - 1) }' <<<"$report")" "$calls"
   done
+  [[ -z $spaceless ]] || rm -rf "$spaceless"
   ;;
 *)
   fail "unknown step $step"

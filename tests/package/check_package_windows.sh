@@ -26,6 +26,7 @@ installed=$(installed_files --windows="$dll" runtime development documentation)
 examples_in() {
   rm -rf "$1"
   cp -r "$source/examples" "$1"
+  chmod -R u+w "$1"  # a read-only source tree's modes come with the copy
 }
 
 # The example's output, its line ends as Windows writes them taken off. Where the result

@@ -99,27 +99,28 @@ lines_matching() {
 words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
 
 # cargf_bound_in PROGRAM [ARG...]: the object that the dynamic loader binds PROGRAM's cargf
-# to, read from the loader's trace without running PROGRAM's own code (the loader lists the
+# (or __wrap_cargf, which a program linked with -Wl,--wrap=cargf calls in its place) to, read from the loader's trace without running PROGRAM's own code (the loader lists the
 # objects, binds every symbol, as `ldd -r` has it do, and exits before main); empty where nothing binds it, as in a
 # program that holds cargf itself. Run it with the environment PROGRAM needs to load.
 cargf_bound_in() {
   local trace status=0
   trace=$(LD_TRACE_LOADED_OBJECTS=1 LD_WARN=yes LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
   ((status == 0)) || fail "the dynamic loader cannot load $* (status $status): $trace"
-  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`cargf'.*$/\1/p" <<<"$trace"
+  sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`\(__wrap_\)\{0,1\}cargf'.*$/\1/p" <<<"$trace"
 }
 
 # cargf_linked_in PROGRAM: the cargf that PROGRAM's own files say it calls, read without
-# running or loading anything: "CARGF_1.0" where its dynamic symbols take cargf under this
-# library's symbol version, "own" where it holds cargf and takes none from a shared library,
-# and otherwise the reference as nm prints it (cargf@GLIBC_2.2.5: the C library's).
+# running or loading anything: "shared library" where its dynamic symbols take cargf under this
+# library's symbol version (or __wrap_cargf, for a program linked with -Wl,--wrap=cargf),
+# "own" where it holds cargf and takes none from a shared library, and otherwise the
+# reference as nm prints it (cargf@GLIBC_2.2.5: the C library's).
 cargf_linked_in() {
   local dynamic symbols reference
   capture symbols "${NM:-nm}" "$1"
   dynamic=$("${NM:-nm}" -D --with-symbol-versions "$1" 2>/dev/null) || dynamic=""
-  reference=$(sed -n 's/^ *U \(cargf\(@.*\)\{0,1\}\)$/\1/p' <<<"$dynamic")
-  if [[ $reference == cargf@CARGF_1.0 ]]; then
-    echo CARGF_1.0
+  reference=$(sed -n 's/^ *U \(\(__wrap_\)\{0,1\}cargf\(@.*\)\{0,1\}\)$/\1/p' <<<"$dynamic")
+  if [[ $reference == cargf@CARGF_1.0 || $reference == __wrap_cargf@CARGF_1.2 ]]; then
+    echo shared library
   elif [[ -z $reference && $(lines_matching ' T cargf$' "$symbols" | wc -l) == 1 ]]; then
     echo own
   else
