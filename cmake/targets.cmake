@@ -966,7 +966,9 @@ cargf_target(windows-x64-clang  LIKE windows-x64
 cargf_target(windows-x86  LIKE windows x86-32
   TRIPLET i686-w64-mingw32
   DESCRIPTION "Windows x86, MinGW-w64 GCC"
-  DEBIAN_PACKAGES gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 wine wine32:i386 zip unzip
+  # wine32:i386 runs its 32-bit programs; where it does not install (unstable's mirror lacks
+  # its dependencies), wine 10's wine64 runs them itself (WoW64).
+  DEBIAN_PACKAGES gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 wine wine32:i386|wine64 zip unzip
   # C names take a "_" there: the instrumentation's _mcount is what C calls mcount. GCC calls
   # it after the frame is set up, as an ordinary function: the stand-in is C++.
   HOOK _mcount  SYMBOL_PREFIX _
