@@ -3,7 +3,7 @@
 # Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
 # target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
 # BUILDING.md's two tables of targets and its reference of the table's keys, the firmware
-# recipe's table of flags (examples/firmware/README.md), and the
+# recipe's table of flags (in the README), and the
 # Debian packages of every target's toolchain and emulator (.ci/target-packages, which
 # .ci/install-debian-packages installs). With -DCHECK=ON it writes nothing and fails if any is
 # not what the table makes, as CI runs it.
@@ -219,7 +219,7 @@ foreach(name IN LISTS cargf_targets)
     string(APPEND firmware_table "| ${name} | `${cargf_target_${name}_TRIPLET}-gcc` | `${flags}` | ${c_library} | ${board} |\n")
   endif()
 endforeach()
-file(READ ${top}/examples/firmware/README.md firmware_readme)
+file(READ ${top}/README.md firmware_readme)
 cargf_between_markers("${firmware_readme}" firmware-flags "${firmware_table}" new_firmware_readme)
 file(READ ${top}/BUILDING.md building)
 cargf_between_markers("${building}" abi "${user_table}" new_building)
@@ -253,7 +253,7 @@ set(package_list "# The Debian packages of every target's toolchain and emulator
 ${package_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets
-  ${top}/BUILDING.md new_building ${top}/examples/firmware/README.md new_firmware_readme
+  ${top}/BUILDING.md new_building ${top}/README.md new_firmware_readme
   ${top}/.ci/target-packages package_list)
 set(stale "")
 while(outputs)

@@ -3,7 +3,7 @@
 # The firmware example (examples/firmware) as a user builds it, by USE:
 #   find-package      its CMake project, with cargf's toolchain file, against the install PREFIX
 #   add_subdirectory  the same, with cargf's source built as a part of it (CARGF_SOURCE_DIR)
-#   compiler-line     the compiler alone, as examples/firmware/README.md writes the line: the
+#   compiler-line     the compiler alone, as the README writes the line: the
 #                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
 #                     install's cargf_static, the board's sources and linker script
 #   readme            the README's own recipe, its shell block after "By the compiler alone",
@@ -54,7 +54,7 @@ case $use in
     ;;
   readme)
     capture recipe awk '/By the compiler alone/ { found = 1 } found && /^```sh$/ { inside = 1; next }
-      inside && /^```$/ { exit } inside' "$example/README.md"
+      inside && /^```$/ { exit } inside' "$source/README.md"
     recipe=${recipe//PREFIX\/$fact_TARGET/$prefix}
     build_lines=$(sed '/^qemu-/,$d' <<<"$recipe")
     run_line=$(sed -n 's/^\(qemu-.* -kernel\) firmware[.]elf$/\1/p' <<<"$recipe")

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The README's musl recipe (examples/musl-README.md) as a user runs it, against the install
+# The README's musl recipe (its section musl) as a user runs it, against the install
 # tree PREFIX: its first block builds the example with musl-gcc against the shared library
 # and against the static archive and shows which cargf each took, which is read here; its
 # second runs them, with musl's loader, once this test's own reading of the programs agrees.
@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 
 arguments source prefix scratch -- "$@"
-recipe=$source/examples/musl-README.md
+recipe=$source/README.md
 # The tools' output read in the C locale, untranslated.
 export LC_ALL=C
 unset LANGUAGE
@@ -19,7 +19,7 @@ unset LANGUAGE
 rm -rf "$scratch" && mkdir -p "$scratch"
 cp "$source/examples/cargf_example.c" "$scratch/program.c"
 status=0
-(cd "$scratch" && recipe_block "$recipe" 1 | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
+(cd "$scratch" && recipe_block "$recipe" 1 musl | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
   >"$scratch/shown" 2>&1 || status=$?
 ((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$scratch/shown")"
 shown=$(cat "$scratch/shown")
@@ -54,7 +54,7 @@ expect "program takes cargf" "$(cargf_linked_in "$scratch/program")" "CARGF_1.0"
 expect "program-static holds cargf" "$(cargf_linked_in "$scratch/program-static")" "own"
 ((checks_failed == 0)) || fail "the programs are not shown to call this cargf; not run"
 
-(cd "$scratch" && recipe_block "$recipe" 2 | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
+(cd "$scratch" && recipe_block "$recipe" 2 musl | sed "s|PREFIX|$prefix|g" | bash -euo pipefail) \
   >"$scratch/ran" 2>"$scratch/ran.err" || status=$?
 ((status == 0)) || fail "the recipe's runs fail (status $status): $(cat "$scratch/ran.err")"
 expect "the recipe: the two programs print what the example shows" "$(cat "$scratch/ran")" \

@@ -101,12 +101,12 @@ pkg-config)
   done
   ;;
 recipe)
-  # The README's recipe (examples/windows-README.md) as a user runs it, against PREFIX, for
+  # The README's recipe (its section on Windows) as a user runs it, against PREFIX, for
   # this target: its first block builds the example with the DLL and with the static archive
   # and shows which cargf each took, which is read here; its second runs them, once this
   # test's own proof agrees, and shows which file the DLL was loaded from.
   source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
-  recipe=$source/examples/windows-README.md
+  recipe=$source/README.md
   # The tools' output read in the C locale, untranslated.
   export LC_ALL=C
   unset LANGUAGE
@@ -115,7 +115,7 @@ recipe)
   cp "$source/examples/cargf_example.c" "$dir/program.c"
   prefix_c=${fact_SYMBOL_PREFIX[*]}
   for_target() {  # the recipe's commands for this target's triplet and C names, and PREFIX
-    recipe_block "$recipe" "$1" | sed -e "s|PREFIX|$prefix|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
+    recipe_block "$recipe" "$1" "Windows, with MinGW-w64" | sed -e "s|PREFIX|$prefix|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
       -e "s|--trace-symbol=cargf|--trace-symbol=${prefix_c}cargf|g"
   }
   status=0

@@ -1,7 +1,21 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# recipe_block FILE N: the lines of the Nth ```sh block of the Markdown file FILE, as a user
-# copies them, so that a test runs the very commands that a document gives.
+# recipe_block FILE N [HEADING]: the lines of the Nth ```sh block of the Markdown file FILE, or
+# of its section HEADING alone (from the heading whose text is HEADING to the next heading of
+# its level or above), as a user copies them, so that a test runs the very commands that a
+# document gives. It fails where there is no such block.
 recipe_block() {
-  awk -v n="$2" '/^```sh$/ { block++; inside = block == n; next } /^```/ { inside = 0; next } inside' "$1"
+  awk -v n="$2" -v heading="${3:-}" '
+    # A heading, outside a fenced block (where "# ..." is a comment).
+    !fenced && /^#+ / {
+      level = index($0, " ") - 1
+      if (substr($0, level + 2) == heading) { in_section = 1; section_level = level; next }
+      if (in_section && level <= section_level) in_section = 0
+    }
+    /^```/ { fenced = !fenced }
+    heading != "" && !in_section { next }
+    /^```sh$/ { block++; inside = block == n; if (inside) found = 1; next }
+    /^```/ { inside = 0; next }
+    inside
+    END { exit !found }' "$1"
 }
