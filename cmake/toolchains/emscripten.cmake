@@ -26,6 +26,19 @@ if(NOT cargf_emcc OR NOT cargf_em_config OR NOT cargf_wasm_objdump)
 endif()
 execute_process(COMMAND ${cargf_em_config} EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_root
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# The target's binutils (BINUTILS), for the tests: LLVM's, from the folder of the clang that
+# emcc runs (its configuration's LLVM_ROOT, and the version that Debian's adds to the name,
+# CLANG_ADD_VERSION, where it says one), where they have their plain names.
+execute_process(COMMAND ${cargf_em_config} LLVM_ROOT OUTPUT_VARIABLE llvm_root
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${cargf_em_config} CLANG_ADD_VERSION OUTPUT_VARIABLE clang_version
+  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+set(clang_name clang)
+if(status EQUAL 0 AND clang_version)
+  set(clang_name clang-${clang_version})
+endif()
+file(REAL_PATH ${llvm_root}/${clang_name} emcc_clang)
+get_filename_component(CARGF_TOOLCHAIN_BINUTILS_DIR ${emcc_clang} DIRECTORY)
 set(EMSCRIPTEN_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
 include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_SYSTEM_NAME ${cargf_fact_SYSTEM})
