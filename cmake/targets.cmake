@@ -1230,9 +1230,8 @@ cargf_target(emscripten  LIKE wasm32
   DEBIAN_PACKAGES emscripten nodejs wabt
   C_LIBRARY emscripten
   NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
-  # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
-  # and fetches the .wasm by its file path, which fails: without it, node reads the file.
-  EMULATOR "node --no-experimental-fetch"
+  # (with its fetch turned off where it can be: cmake/toolchains/emscripten.cmake)
+  EMULATOR node
   NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
   NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount")
 

@@ -58,5 +58,14 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-O1 --profiling-funcs -sEXIT_RUNTIME=1")
 # node, through the runner, which proves from the program's link trace and its module's names
 # that its cargf is this library's, then runs it under a timeout.
 cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
+# Emscripten 3.1.6's loader takes node's fetch (node 18 and later) for a browser's, and fetches
+# the .wasm by its file path, which fails; without it, node reads the file. node 18 to 22 can
+# turn their fetch off; node 24 no longer can (fetch is no longer experimental), and the
+# Emscripten that Debian ships with it reads the file under node.
+execute_process(COMMAND ${emulator} --no-experimental-fetch -e 0
+  RESULT_VARIABLE fetch_status OUTPUT_QUIET ERROR_QUIET)
+if(fetch_status EQUAL 0)
+  list(APPEND emulator --no-experimental-fetch)
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../../tests/support/run_emscripten.sh
   ${cargf_wasm_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator} --)
