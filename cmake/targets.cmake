@@ -1203,7 +1203,7 @@ cargf_target(wasm32-wasi  LIKE wasm32
   C_LIBRARY wasi-libc
   NO_SHARED_LIBRARY "wasi-libc and wasm-ld link a WASI program whole: there is no dynamic loader to load a shared library"
   NO_THREADS "wasi-libc has no threads (no <pthread.h> for wasm32-wasi)"
-  # Node.js's WASI, which the runner hands the program (tests/support/run_wasi.mjs); the flag
+  # Node.js's WASI, which the runner hands the program (examples/run_wasi.mjs); the flag
   # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
   EMULATOR "node --experimental-wasi-unstable-preview1"
   NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"

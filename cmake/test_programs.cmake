@@ -45,6 +45,11 @@ else()
   set(cargf_own_cargf_libraries ${CMAKE_DL_LIBS})
 endif()
 
+# Under WASI, the tests' link map and runner for every program (tests/wasi_runtime.cmake).
+if(cargf_fact_TOOLCHAIN STREQUAL "wasi.cmake")
+  include(${CMAKE_CURRENT_LIST_DIR}/../tests/wasi_runtime.cmake)
+endif()
+
 # Where the C library has no start code for the board (newlib on a Cortex-M), every program
 # is built with the tests' own (CARGF_BOARD_START_SOURCES, tests/bare_metal_board.cmake),
 # compiled once.

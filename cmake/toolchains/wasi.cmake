@@ -5,7 +5,10 @@
 # Debian's clang looks for them), wasm-ld and compiler-rt's wasm32 builtins; its programs run
 # under Node.js's WASI:
 #   cmake -S . -B build/wasm32-wasi -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasi.cmake -DCARGF_TARGET=wasm32-wasi
-# A WASI program is linked whole, and there is no shared library (NO_SHARED_LIBRARY).
+# A WASI program is linked whole, and there is no shared library (NO_SHARED_LIBRARY). This is
+# what a project of its own takes too, with cargf's install (-Dcargf_DIR=PREFIX/lib/cmake/cargf):
+# the compilers, LLVM's archiver and Node.js to run its programs; cargf's tests add their own
+# link map and runner (tests/wasi_runtime.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
 cargf_toolchain_facts()
@@ -74,16 +77,10 @@ foreach(tool ar ranlib)
   endforeach()
 endforeach()
 
-# Each link writes its map beside the program (PROGRAM.map), from which the runner proves the
-# program's cargf before it runs it. (wasm-ld has no "%" for the output's name in -Map: the
-# link rule names it.) An optimized link has clang run binaryen's wasm-opt on the program,
-# where it is installed: a whole-program optimizer, which would inline cargf into its callers
-# and drop the function names that the runner reads. -O0, last on the link line alone, asks
-# for no such step; the code is compiled at the build type's level, and link-time
-# optimization is wasm-ld's own, whose level clang does not pass on.
-foreach(language C CXX)
-  set(CMAKE_${language}_LINK_EXECUTABLE "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -O0 <OBJECTS> -o <TARGET> -Wl,--Map=<TARGET>.map <LINK_LIBRARIES>")
-endforeach()
+# An optimized link (any -O but -O0 on the link line, as CMake's build types give) has clang run
+# binaryen's whole-program optimizer wasm-opt on the program, where it is installed, which may
+# inline cargf into its callers (the bits are the same: cargf's are atan2f's). cargf's tests
+# link otherwise, to read the program's cargf from its link map (tests/wasi_runtime.cmake).
 
 # wasm-ld links a WASI program at the one layout it has, with or without -pie or -no-pie,
 # which clang only warns of: CMake's check of them (check_pie_supported) is answered here.
@@ -94,12 +91,7 @@ endforeach()
 
 cargf_toolchain_root(/usr/lib/${cargf_fact_TRIPLET})
 
-# The runtime, through the runner, which proves from the program's link map and symbol table
-# that its cargf is this library's, then runs it under Node.js's WASI (run_wasi.mjs) under a
-# timeout.
+# A program's runtime, for a project's tests (ctest): Node.js's WASI, through the runner
+# examples/run_wasi.mjs, which gives the program its arguments and standard streams.
 cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
-string(REPLACE "TOOL" "objdump" objdump_name "${cargf_fact_BINUTILS}")
-find_program(cargf_target_objdump ${objdump_name} PATHS ${CARGF_TOOLCHAIN_BINUTILS_DIR} NO_DEFAULT_PATH)
-set(cargf_support ${CMAKE_CURRENT_LIST_DIR}/../../tests/support)
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${cargf_support}/run_wasi.sh
-  ${cargf_target_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator} ${cargf_support}/run_wasi.mjs)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} ${CMAKE_CURRENT_LIST_DIR}/../../examples/run_wasi.mjs)
