@@ -1226,8 +1226,9 @@ cargf_target(emscripten  LIKE wasm32
   SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
   TRIPLET wasm32-unknown-emscripten
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
-  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the runner
-  DEBIAN_PACKAGES emscripten nodejs wabt
+  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the
+  # runner; chromium, which loads the example's web page (the web_page test)
+  DEBIAN_PACKAGES emscripten nodejs wabt chromium
   C_LIBRARY emscripten
   NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
   # (with its fetch turned off where it can be: cmake/toolchains/emscripten.cmake)
