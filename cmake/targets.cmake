@@ -1209,7 +1209,7 @@ cargf_target(wasm32-wasi  LIKE wasm32
   NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
   NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself")
 
-# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library), its programs run
+# WebAssembly through Debian's Emscripten (emcc, its own C library), its programs run
 # under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
 # file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
 # (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static

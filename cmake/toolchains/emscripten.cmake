@@ -9,11 +9,13 @@
 # node runs it.
 #
 # emcc links its programs with system libraries that it builds on first use into its cache
-# (em-config CACHE). Debian's package ships that cache already built, in
+# (em-config CACHE). Debian 12's and 13's packages ship that cache already built, in
 # /usr/share/emscripten/cache, and frozen (FROZEN_CACHE in its configuration): a build, cold or
 # warm, builds and writes nothing there, and needs no cache of its own. It holds no system
 # libraries for ThinLTO, which CMake's link-time optimization asks of Clang: full LTO, whose
-# libraries it holds, in its place.
+# libraries it holds, in its place. (Unstable's emcc ships none, and builds what a link needs
+# on first use into its configuration's CACHE: /var/cache/emscripten for root, else the
+# user's ~/.cache/emscripten.)
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
 cargf_toolchain_facts()
