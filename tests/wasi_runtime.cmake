@@ -12,13 +12,13 @@
 # names that the runner reads and might inline cargf into its callers; the code is compiled at
 # the build type's level, and link-time optimization is wasm-ld's own, whose level clang does
 # not pass on.
+include_guard(DIRECTORY)  # the toolchain's emulator is wrapped in the runner once
 foreach(language C CXX)
   set(CMAKE_${language}_LINK_EXECUTABLE "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -O0 <OBJECTS> -o <TARGET> -Wl,--Map=<TARGET>.map <LINK_LIBRARIES>")
 endforeach()
 
-cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
+# The toolchain's runtime (Node.js's WASI through examples/run_wasi.mjs), through the runner.
 string(REPLACE "TOOL" "objdump" objdump_name "${cargf_fact_BINUTILS}")
 find_program(cargf_target_objdump ${objdump_name} PATHS ${CARGF_TOOLCHAIN_BINUTILS_DIR} NO_DEFAULT_PATH)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/support/run_wasi.sh
-  ${cargf_target_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator}
-  ${CMAKE_CURRENT_LIST_DIR}/../examples/run_wasi.mjs)
+  ${cargf_target_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${CMAKE_CROSSCOMPILING_EMULATOR})
