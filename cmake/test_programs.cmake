@@ -45,12 +45,6 @@ else()
   set(cargf_own_cargf_libraries ${CMAKE_DL_LIBS})
 endif()
 
-# WebAssembly's toolchain files are a user's: what the tests add for their programs, the link
-# map or trace and the proving runner, is tests/NAME_runtime.cmake, for NAME.cmake.
-if(cargf_fact_TOOLCHAIN MATCHES "^(wasi|emscripten)[.]cmake$")
-  include(${CMAKE_CURRENT_LIST_DIR}/../tests/${CMAKE_MATCH_1}_runtime.cmake)
-endif()
-
 # Where the C library has no start code for the board (newlib on a Cortex-M), every program
 # is built with the tests' own (CARGF_BOARD_START_SOURCES, tests/bare_metal_board.cmake),
 # compiled once.

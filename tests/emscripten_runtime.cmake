@@ -4,8 +4,8 @@
 # link's trace of cargf, flags that keep the program's calls of cargf and the functions' names,
 # and the runner that proves from both that the program's cargf is this library's before node
 # runs it, ending a run that outlives EMULATOR_TIMEOUT (support/run_emscripten.sh).
-# cmake/test_programs.cmake reads this for the build's own programs; a project of its own that
-# the tests build takes it as CMAKE_PROJECT_INCLUDE.
+# Read by tests/CMakeLists.txt and tests/installed_archives/CMakeLists.txt, in their own
+# directory scopes, so that the library's own build takes none of it.
 include_guard(DIRECTORY)  # the toolchain's emulator is wrapped in the runner once
 
 # wabt's wasm-objdump, which names a linked module's functions and its calls, for the runner.

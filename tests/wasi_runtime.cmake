@@ -4,8 +4,8 @@
 # writes its map beside the program (PROGRAM.map), and the runner proves from it, and from the
 # program's function names, that the program's cargf is this library's before it runs it
 # under Node.js's WASI, ending a run that outlives EMULATOR_TIMEOUT (support/run_wasi.sh).
-# cmake/test_programs.cmake reads this for the build's own programs; a project of its own that
-# the tests build takes it as CMAKE_PROJECT_INCLUDE.
+# Read by tests/CMakeLists.txt and tests/installed_archives/CMakeLists.txt, in their own
+# directory scopes, so that the library's own build takes none of it.
 #
 # wasm-ld has no "%" for the output's name in -Map: the link rule names it. -O0, last on the
 # link line alone, asks clang for no wasm-opt after the link, which would drop the function
