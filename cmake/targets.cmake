@@ -80,7 +80,8 @@ cargf_target_key(PACKAGE_TRIPLET value
 cargf_target_key(BINUTILS value
   COMPUTED [=[set(fact_BINUTILS "${fact_TRIPLET}-TOOL")]=]
   DOC "the names of its binutils, TOOL standing for `nm`, `objdump`, `readelf`, `ar` or `ranlib`:"
-  "`TRIPLET-TOOL` (computed), or LLVM's where GNU's read none of its objects (wasm32)")
+  "`TRIPLET-TOOL` (computed), or LLVM's (`llvm-TOOL`) where GNU's read none of its objects"
+  "(wasm32), which the toolchain file finds in the folder of its compiler's own LLVM")
 cargf_target_key(MULTIARCH value DOC
   "its Debian multiarch directory, where its libraries install under `/usr` (none for Windows)")
 cargf_target_key(PROCESSOR value DOC "`CMAKE_SYSTEM_PROCESSOR` for it")
@@ -1165,7 +1166,7 @@ cargf_target(rv64imac  LIKE rv64-virt
 # but clang's code generator's (-Xclang -pg), which calls __mcount first thing, as an ordinary
 # function, which the program supplies; and no tail call.
 cargf_base(wasm32
-  PROCESSOR wasm32  BINUTILS llvm-TOOL-14  LIBM musl
+  PROCESSOR wasm32  BINUTILS llvm-TOOL  LIBM musl
   PACKAGE_GENERATOR none  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   EMULATOR_TIMEOUT 120
   ARRIVES "by reference: the address of the caller's 8-byte copy, in the first parameter"
@@ -1181,8 +1182,9 @@ cargf_base(wasm32
   RELOCATION R_WASM_[A-Z0-9_]+
   TAIL_CALL no)
 
-# WebAssembly for WASI (wasm32-wasi) with Debian's clang 14, its C library wasi-libc, linked
-# whole by wasm-ld (lld 14) with compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
+# WebAssembly for WASI (wasm32-wasi) with Debian's clang (the highest version installed that has
+# what a WASI link needs), its C library wasi-libc, linked whole by wasm-ld (lld) with
+# compiler-rt's wasm32 builtins, cmake/toolchains/wasi.cmake;
 # its programs run under Node.js's WASI (node:wasi), through tests/support/run_wasi.sh, which
 # first proves each program's cargf from its link map and symbol table (wasi-libc, musl's
 # libm, defines a cargf of its own) and ends a run that outlives EMULATOR_TIMEOUT. GNU
@@ -1196,18 +1198,18 @@ cargf_target(wasm32-wasi  LIKE wasm32
   SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
   TRIPLET wasm32-wasi
   DESCRIPTION "WebAssembly for WASI (wasi-libc), under Node.js"
-  DEBIAN_PACKAGES clang-14 lld-14 llvm-14 wasi-libc libclang-rt-14-dev-wasm32
-    libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs
+  # The release's own LLVM, by its plain names (libc++-dev-wasm32 brings libc++abi's)
+  DEBIAN_PACKAGES clang lld llvm wasi-libc libclang-rt-dev-wasm32 libc++-dev-wasm32 nodejs
   C_LIBRARY wasi-libc
-  NO_SHARED_LIBRARY "wasi-libc and wasm-ld 14 link a WASI program whole: there is no dynamic loader to load a shared library"
+  NO_SHARED_LIBRARY "wasi-libc and wasm-ld link a WASI program whole: there is no dynamic loader to load a shared library"
   NO_THREADS "wasi-libc has no threads (no <pthread.h> for wasm32-wasi)"
-  # Node.js's WASI, which the runner hands the program (tests/support/run_wasi.mjs); the flag
+  # Node.js's WASI, which the runner hands the program (examples/run_wasi.mjs); the flag
   # that Node.js 18 needs for it, which Node.js 20 takes and ignores.
   EMULATOR "node --experimental-wasi-unstable-preview1"
   NO_PROFILER_RUNTIME "wasi-libc gives no profiler hook and no gmon.out: a program supplies __mcount"
   NO_CLANG_CXX_HEADER "the C++ compiler is clang++ itself")
 
-# WebAssembly through Debian's Emscripten 3.1.6 (emcc, its own C library), its programs run
+# WebAssembly through Debian's Emscripten (emcc, its own C library), its programs run
 # under node (cmake/toolchains/emscripten.cmake, which reads Emscripten's own CMake platform
 # file). Its programs are linked whole, into a .wasm module beside their .js: no shared library
 # (a SIDE_MODULE's cargf loses to the C library's, which the main module links), the static
@@ -1224,13 +1226,13 @@ cargf_target(emscripten  LIKE wasm32
   SYSTEM Emscripten  TOOLCHAIN emscripten.cmake
   TRIPLET wasm32-unknown-emscripten
   DESCRIPTION "WebAssembly, Emscripten (its C library), under node"
-  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the runner
-  DEBIAN_PACKAGES emscripten nodejs wabt
+  # wabt's wasm-objdump, which names the functions of a linked module and its calls, for the
+  # runner; chromium, which loads the example's web page (the web_page test)
+  DEBIAN_PACKAGES emscripten nodejs wabt chromium
   C_LIBRARY emscripten
   NO_SHARED_LIBRARY "a program linked with a side module (MAIN_MODULE) takes its C library's own cargf, which answers the program's calls: the side module's is reached only through dlsym on its handle"
-  # Emscripten 3.1.6's loader takes node's fetch, which node 18 and later have, as a browser's
-  # and fetches the .wasm by its file path, which fails: without it, node reads the file.
-  EMULATOR "node --no-experimental-fetch"
+  # (with its fetch turned off where it can be: cmake/toolchains/emscripten.cmake)
+  EMULATOR node
   NO_THREADS "Emscripten's threads are Web Workers, which a program starts only when it is built with -pthread and linked to make a pool of them before main (-sPTHREAD_POOL_SIZE): the test programs are not"
   NO_PROFILER_RUNTIME "Emscripten's C library gives no profiler hook and no gmon.out: a program supplies __mcount")
 

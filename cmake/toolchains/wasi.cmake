@@ -5,23 +5,59 @@
 # Debian's clang looks for them), wasm-ld and compiler-rt's wasm32 builtins; its programs run
 # under Node.js's WASI:
 #   cmake -S . -B build/wasm32-wasi -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasi.cmake -DCARGF_TARGET=wasm32-wasi
-# A WASI program is linked whole, and there is no shared library (NO_SHARED_LIBRARY).
+# A WASI program is linked whole, and there is no shared library (NO_SHARED_LIBRARY). This is
+# what a project of its own takes too, with cargf's install (-Dcargf_DIR=PREFIX/lib/cmake/cargf):
+# the compilers, LLVM's archiver and Node.js to run its programs; cargf's tests add their own
+# link map and runner (tests/wasi_runtime.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
 cargf_toolchain_facts()
 
 set(CMAKE_SYSTEM_NAME ${cargf_fact_SYSTEM})
 set(CMAKE_SYSTEM_PROCESSOR ${cargf_fact_PROCESSOR})
-# clang of the version whose LLVM tools (BINUTILS) and compiler-rt the table names.
-string(REPLACE "TOOL" "clang" clang_name "${cargf_fact_BINUTILS}")
-string(REGEX REPLACE "^llvm-" "" clang_name "${clang_name}")
-find_program(cargf_clang ${clang_name})
-if(NOT cargf_clang OR NOT EXISTS /usr/lib/${cargf_fact_TRIPLET}/libc.a)
-  cargf_toolchain_missing("${clang_name} and wasi-libc (/usr/lib/${cargf_fact_TRIPLET}/libc.a)"
+# clang: of those installed, by the release's plain name (clang) or a version's (clang-N), the
+# highest version that links a WASI program: compiler-rt's wasm32 builtins and wasi-libc found
+# where that clang looks for them, and wasm-ld beside it. Its own folder (LLVM's,
+# /usr/lib/llvm-N/bin) holds LLVM's tools of its version by their plain names.
+function(cargf_wasi_clang out_clang out_folder)
+  set(best "")
+  set(best_version 0)
+  string(REPLACE ":" ";" search_path "$ENV{PATH}")
+  foreach(folder IN LISTS search_path)
+    file(GLOB candidates ${folder}/clang ${folder}/clang-[0-9]*)
+    foreach(candidate IN LISTS candidates)
+      file(REAL_PATH ${candidate} program)
+      get_filename_component(llvm_folder ${program} DIRECTORY)
+      set(found yes)
+      foreach(question -print-libgcc-file-name -print-file-name=libc.a)
+        execute_process(COMMAND ${program} --target=${cargf_fact_COMPILER_TARGET} ${question}
+          OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
+        # (-print-file-name answers with the name alone where it finds no such file)
+        if(NOT status EQUAL 0 OR NOT IS_ABSOLUTE "${file}" OR NOT EXISTS "${file}")
+          set(found no)
+        endif()
+      endforeach()
+      execute_process(COMMAND ${program} -dumpversion
+        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      if(found AND EXISTS ${llvm_folder}/wasm-ld AND version VERSION_GREATER best_version)
+        set(best ${program})
+        set(best_version ${version})
+      endif()
+    endforeach()
+  endforeach()
+  get_filename_component(best_folder "${best}" DIRECTORY)
+  set(${out_clang} "${best}" PARENT_SCOPE)
+  set(${out_folder} "${best_folder}" PARENT_SCOPE)
+endfunction()
+cargf_wasi_clang(cargf_clang llvm_folder)
+if(NOT cargf_clang)
+  cargf_toolchain_missing("clang with wasm-ld, compiler-rt's wasm32 builtins and wasi-libc"
     ${cargf_fact_DEBIAN_PACKAGES})
 endif()
-set(CMAKE_C_COMPILER ${clang_name})
-string(REGEX REPLACE "^clang" "clang++" CMAKE_CXX_COMPILER ${clang_name})
+set(CMAKE_C_COMPILER ${cargf_clang})
+set(CMAKE_CXX_COMPILER ${llvm_folder}/clang++)
+# The target's binutils (BINUTILS), for the tests too: LLVM's, of clang's own version.
+set(CARGF_TOOLCHAIN_BINUTILS_DIR ${llvm_folder})
 foreach(language C CXX)
   set(CMAKE_${language}_COMPILER_TARGET ${cargf_fact_COMPILER_TARGET})
 endforeach()
@@ -31,7 +67,7 @@ endforeach()
 foreach(tool ar ranlib)
   string(TOUPPER ${tool} variable)
   string(REPLACE "TOOL" "${tool}" name "${cargf_fact_BINUTILS}")
-  find_program(cargf_target_${tool} ${name})
+  find_program(cargf_target_${tool} ${name} PATHS ${CARGF_TOOLCHAIN_BINUTILS_DIR} NO_DEFAULT_PATH)
   if(NOT cargf_target_${tool})
     cargf_toolchain_missing(${name} ${cargf_fact_DEBIAN_PACKAGES})
   endif()
@@ -41,18 +77,12 @@ foreach(tool ar ranlib)
   endforeach()
 endforeach()
 
-# Each link writes its map beside the program (PROGRAM.map), from which the runner proves the
-# program's cargf before it runs it. (wasm-ld has no "%" for the output's name in -Map: the
-# link rule names it.) An optimized link has clang run binaryen's wasm-opt on the program,
-# where it is installed: a whole-program optimizer, which would inline cargf into its callers
-# and drop the function names that the runner reads. -O0, last on the link line alone, asks
-# for no such step; the code is compiled at the build type's level, and link-time
-# optimization is wasm-ld's own, whose level clang does not pass on.
-foreach(language C CXX)
-  set(CMAKE_${language}_LINK_EXECUTABLE "<CMAKE_${language}_COMPILER> <FLAGS> <CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> -O0 <OBJECTS> -o <TARGET> -Wl,--Map=<TARGET>.map <LINK_LIBRARIES>")
-endforeach()
+# An optimized link (any -O but -O0 on the link line, as CMake's build types give) has clang run
+# binaryen's whole-program optimizer wasm-opt on the program, where it is installed, which may
+# inline cargf into its callers (the bits are the same: cargf's are atan2f's). cargf's tests
+# link otherwise, to read the program's cargf from its link map (tests/wasi_runtime.cmake).
 
-# wasm-ld 14 links a WASI program at the one layout it has, with or without -pie or -no-pie,
+# wasm-ld links a WASI program at the one layout it has, with or without -pie or -no-pie,
 # which clang only warns of: CMake's check of them (check_pie_supported) is answered here.
 foreach(language C CXX)
   set(CMAKE_${language}_LINK_PIE_SUPPORTED NO CACHE INTERNAL "PIE (${language})")
@@ -61,12 +91,7 @@ endforeach()
 
 cargf_toolchain_root(/usr/lib/${cargf_fact_TRIPLET})
 
-# The runtime, through the runner, which proves from the program's link map and symbol table
-# that its cargf is this library's, then runs it under Node.js's WASI (run_wasi.mjs) under a
-# timeout.
+# A program's runtime, for a project's tests (ctest): Node.js's WASI, through the runner
+# examples/run_wasi.mjs, which gives the program its arguments and standard streams.
 cargf_toolchain_emulator(emulator ${cargf_fact_DEBIAN_PACKAGES})
-string(REPLACE "TOOL" "objdump" objdump_name "${cargf_fact_BINUTILS}")
-find_program(cargf_target_objdump ${objdump_name})
-set(cargf_support ${CMAKE_CURRENT_LIST_DIR}/../../tests/support)
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${cargf_support}/run_wasi.sh
-  ${cargf_target_objdump} ${cargf_fact_EMULATOR_TIMEOUT} ${emulator} ${cargf_support}/run_wasi.mjs)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} ${CMAKE_CURRENT_LIST_DIR}/../../examples/run_wasi.mjs)

@@ -37,11 +37,15 @@ if [[ $count != 1 || ! $file =~ $own_cargf_member || -z ${code_offset:-} ]]; the
   echo "FAIL: $program: its link map defines cargf ${count} times, first in '${file:-nothing}', not once in this library's archive; not run"
   exit 1
 fi
-# objdump's addresses of functions count from the start of the code section.
+# objdump's address of a function, less its code section's address (its VMA, which LLVM 14
+# gives as 0 and later releases as the offset of the section's contents), is where it lies in
+# the code, as the map's offset less the code section's is.
 disassembly=$("$objdump" -d --no-show-raw-insn "$program")
 in_names=$(awk '$2 == "<cargf>:" { print $1 }' <<<"$disassembly")
-if [[ $(grep -c . <<<"$in_names" || true) != 1 || $((16#$in_names)) != $((16#$offset - 16#$code_offset)) ]]; then
-  echo "FAIL: $program: its name section has cargf at '${in_names//$'\n'/ }', not once where the map puts it (0x$offset in the file, 0x$code_offset the code section's); not run"
+read -r code_address < <("$objdump" -h "$program" | awk '$2 == "CODE" { print $4; exit }') || true
+if [[ $(grep -c . <<<"$in_names" || true) != 1 || -z ${code_address:-} ||
+  $((16#$in_names - 16#$code_address)) != $((16#$offset - 16#$code_offset)) ]]; then
+  echo "FAIL: $program: its name section has cargf at '${in_names//$'\n'/ }' (the code at ${code_address:-nothing}), not once where the map puts it (0x$offset in the file, 0x$code_offset the code section's); not run"
   exit 1
 fi
 

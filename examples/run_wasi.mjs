@@ -4,8 +4,8 @@
 // with the status that the program's main returns or passes to exit. A trap is an uncaught
 // error: Node.js reports it, and exits with status 1.
 //
-// usage: node run_wasi.mjs PROGRAM [ARG...]   (run_wasi.sh runs it, once it has proven
-// PROGRAM's cargf)
+// usage: node --experimental-wasi-unstable-preview1 run_wasi.mjs PROGRAM [ARG...]
+//   (Node.js 18 needs the flag for its WASI; later releases take it and ignore it)
 import { readFile } from 'node:fs/promises';
 
 const [program, ...programArguments] = process.argv.slice(2);
