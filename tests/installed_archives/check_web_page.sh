@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The example on a web page, as an Emscripten user ships it: built for the browser against the
-# installed static archive by pkg-config's command line (examples/wasm-README.md's recipe), with
+# installed static archive by pkg-config's command line (the README's recipe for the web), with
 # the example's page (examples/cargf_example.html) beside it, and loaded in headless Chromium
 # from a server on 127.0.0.1. Before the page is loaded, the runner proves from the link's trace
 # and the module's names that the module's cargf is the archive's (support/run_emscripten.sh);
