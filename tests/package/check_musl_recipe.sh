@@ -38,8 +38,10 @@ while IFS= read -r file; do
 done < <(sed -n 's/^\(.*: \)\{0,1\}\(.*\): definition of cargf$/\2/p' <<<"$shown")
 expect "the recipe: the definitions of cargf that the links' traces name" "${defined[*]:-}" \
   "PREFIX/lib/libcargf.so PREFIX/lib/libcargf.a(s_cargf.cpp.o)"
-expect "the recipe: the program's dynamic cargf" "$(lines_matching '^ *U cargf@' "$shown" | tr -s ' ')" \
-  " U cargf@CARGF_1.0"
+# cargf.pc links the program's calls to __wrap_cargf, cargf's other name, which no other library
+# defines.
+expect "the recipe: the program's dynamic cargf" "$(lines_matching '^ *U \(__wrap_\)\{0,1\}cargf@' "$shown" | tr -s ' ')" \
+  " U __wrap_cargf@CARGF_1.2"
 # musl's loader lists the objects it loads, in the order it looks symbols up in, each as
 # NAME => PATH (ADDRESS).
 listed=$(awk '$2 == "=>" { print $1 }' <<<"$shown")
@@ -50,7 +52,7 @@ expect "the recipe: libcargf.so.1 loaded from" \
 
 # This test's own reading of the two programs, as every check here reads a program before it
 # runs it.
-expect "program takes cargf" "$(cargf_linked_in "$scratch/program")" "CARGF_1.0"
+expect "program takes cargf" "$(cargf_linked_in "$scratch/program")" "shared library"
 expect "program-static holds cargf" "$(cargf_linked_in "$scratch/program-static")" "own"
 ((checks_failed == 0)) || fail "the programs are not shown to call this cargf; not run"
 
