@@ -40,7 +40,7 @@ expect "the recipe: the definitions of cargf that the links' traces name" "${def
   "PREFIX/lib/libcargf.so PREFIX/lib/libcargf.a(s_cargf.cpp.o)"
 # cargf.pc links the program's calls to __wrap_cargf, cargf's other name, which no other library
 # defines.
-expect "the recipe: the program's dynamic cargf" "$(lines_matching '^ *U \(__wrap_\)\{0,1\}cargf@' "$shown" | tr -s ' ')" \
+expect "the recipe: the program's dynamic cargf" "$(lines_matching '^ *U (__wrap_)?cargf@' "$shown" | tr -s ' ')" \
   " U __wrap_cargf@CARGF_1.2"
 # musl's loader lists the objects it loads, in the order it looks symbols up in, each as
 # NAME => PATH (ADDRESS).
