@@ -126,8 +126,10 @@ pkg-config)
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
-  # By name: pkg-config takes its arguments as a list of packages, split at spaces.
-  for pc in "$lib"/pkgconfig/*.pc; do
+  # cargf's own files alone: under /usr, the folder is every package's. By name: pkg-config
+  # takes its arguments as a list of packages, split at spaces.
+  mapfile -t pc_files < <(lines_matching '/pkgconfig/[^/]*[.]pc$' "$(installed_files --libdir="${lib#"$prefix"/}" development)")
+  for pc in "${pc_files[@]}"; do
     pkg_config_words pc_prefix --variable=prefix "$(basename "$pc" .pc)"
     expect "$(basename "$pc")'s prefix" "$(realpath "${pc_prefix[*]}")" "$(realpath "$prefix")"
   done
