@@ -209,8 +209,8 @@ cargf_target_key(PROFILING_DATA list DOC
 
 # ---------------------------------------------------------------- its binaries
 
-cargf_target_key(NEEDED list DEFAULT libm.so.6 DOC
-  "the shared library's NEEDED entries: what gives atan2f")
+cargf_target_key(NEEDED list DEFAULT libm.so.6 libc.so.6 DOC
+  "the shared library's NEEDED entries: what gives atan2f, and the C library")
 cargf_target_key(PROGRAM_NEEDED list DEFAULT libc.so.6 libm.so.6 DOC
   "what a C program linked with an archive and -lm needs")
 cargf_target_key(RELRO value DEFAULT yes DOC
@@ -816,7 +816,7 @@ cargf_target(alpha  LIKE debian-cross
   # control register, as the C library's atan2f does; the library itself does no arithmetic.
   STATUS_FLAGS -mfp-rounding-mode=d
   # Alpha's C library carries a minor number of its own, and a package name to match.
-  NEEDED libm.so.6.1  PROGRAM_NEEDED libc.so.6.1 libm.so.6.1  LIBC_PACKAGE libc6.1
+  NEEDED libm.so.6.1 libc.so.6.1  PROGRAM_NEEDED libc.so.6.1 libm.so.6.1  LIBC_PACKAGE libc6.1
   # the parts in $f16 and $f17; GCC makes no tail jump to another module's function, whose $gp
   # may differ: so $gp from $t12, a frame for $ra, the call, $gp again and the return.
   # objdump names Alpha's relocations without R_ALPHA_; GPDISP and LITUSE name .text, where
