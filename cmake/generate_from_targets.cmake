@@ -154,7 +154,9 @@ set(proof_table "| target | its test programs run | packages | left out or done 
 foreach(name IN LISTS cargf_targets)
   set(hook "none")
   if(cargf_target_${name}_HOOK)
-    set(hook "`${cargf_target_${name}_HOOK}`")
+    # Where the target's compilers choose among several, each of them.
+    list(JOIN cargf_target_${name}_HOOK "` or `" hook)
+    set(hook "`${hook}`")
   endif()
   cargf_target_figure(${name} figure)
   string(APPEND user_table "| ${name} | ${cargf_target_${name}_ARRIVES} | ${hook} | ${figure} |\n")

@@ -188,8 +188,10 @@ cargf_target_key(NO_PROFILER reason SUMMARY "no profiling archive"
   EXCLUDES HOOK DOC
   "why there is no profiling archive, where the C library has no profiler hook: configure leaves"
   "it out, and stops if `CARGF_PROFILING=ON` asks for it")
-cargf_target_key(HOOK value DOC
-  "the profiler hook that its -pg instrumentation calls, as the assembler names it")
+cargf_target_key(HOOK list DOC
+  "the profiler hooks that its ABI lets -pg instrumentation call, as the assembler names them;"
+  "where there are several, the compiler chooses, and configure finds which it calls"
+  "(cmake/toolchain_probes.cmake)")
 cargf_target_key(NO_PROFILER_RUNTIME reason SUMMARY "no gprof" DOC
   "why no C library there gives the profiler hook, nor gprof's data: the profiling archive is"
   "tested with the stand-in hook alone, and the gprof tests say why they are not run; a"
@@ -406,7 +408,8 @@ endmacro()
 # x86-64 with glibc's ABI (System V): amd64, x32 and musl share its code, and so its budget.
 cargf_base(x86-64
   TRIPLET x86_64-linux-gnu  PROCESSOR x86_64  POINTER_BYTES 8
-  HOOK mcount  HOOK_STAND_IN stand_in_hook_x86_64.S
+  # mcount once the frame is made, or __fentry__ first thing (-mfentry, GCC 16's default with -pg).
+  HOOK mcount __fentry__  HOOK_STAND_IN stand_in_hook_x86_64.S
   PROTECTION_FLAGS -fcf-protection=full  PROTECTION "x86 feature: IBT, SHSTK"
   HELPERS_NEEDED _GLOBAL_OFFSET_TABLE_
   # the parts packed in xmm0; atan2f's address in the GOT (Clang's 5; GCC 12 makes 3)

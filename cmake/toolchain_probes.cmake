@@ -1,0 +1,88 @@
+# SPDX-License-Identifier: MIT
+#
+# What the toolchain decides about the library's code, found while configuring by compiling a
+# probe as the library itself is compiled (the user's flags, then the library's own options,
+# cargf_compile_options) and reading the object with the target's binutils (BINUTILS). The
+# table of targets names what the ABI allows; these find which of it this compiler makes.
+
+# cargf_probe_options(OUT OPTION...): OUT := the library's options and the OPTIONs, as words
+# of a compile line (a group of CMake's, SHELL:, as its words).
+function(cargf_probe_options out)
+  set(options ${cargf_compile_options} ${ARGN} -fPIC)
+  list(TRANSFORM options REPLACE "^SHELL:" "")
+  list(JOIN options " " options)
+  separate_arguments(options UNIX_COMMAND "${options}")
+  set(${out} ${options} PARENT_SCOPE)
+endfunction()
+
+# cargf_compile_probe(OUT NAME SOURCE OPTION...): OUT := the path of a static archive that
+# holds SOURCE (C++), compiled as the library is, with the OPTIONs besides.
+function(cargf_compile_probe out name source)
+  cargf_probe_options(options ${ARGN})
+  set(archive "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/cargf_probes/${name}.a")
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+  try_compile(compiled SOURCE_FROM_CONTENT ${name}.cpp "${source}"
+    COMPILE_DEFINITIONS ${options} COPY_FILE "${archive}" OUTPUT_VARIABLE log)
+  if(NOT compiled)
+    message(FATAL_ERROR "cargf: the probe ${name} does not compile: ${log}")
+  endif()
+  set(${out} "${archive}" PARENT_SCOPE)
+endfunction()
+
+# cargf_read_probe(OUT TOOL ARGUMENT...): OUT := what the target's binutils' TOOL (nm, readelf)
+# prints for the ARGUMENTs, one list item a line.
+function(cargf_read_probe out tool)
+  string(REPLACE "TOOL" "${tool}" name "${cargf_fact_BINUTILS}")
+  find_program(cargf_probe_${tool} NAMES ${name} ${tool})
+  execute_process(COMMAND ${cargf_probe_${tool}} ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cargf: ${cargf_probe_${tool}} ${ARGN} exited with status ${status}")
+  endif()
+  string(REGEX REPLACE "\n$" "" output "${output}")
+  string(REPLACE ";" "\\;" output "${output}")
+  string(REPLACE "\n" ";" output "${output}")
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+# cargf_find_profiler_hook(OUT): OUT := the profiler hook that -pg makes this compiler call,
+# the one symbol that the probe's -pg object leaves undefined besides the helpers that the
+# target always needs (HELPERS_NEEDED). Which of the hooks that the table allows (HOOK) is
+# called is the compiler's choice: GCC 16 turns -mfentry on with -pg on x86-64, and calls
+# __fentry__ first thing, where GCC 15 and Clang call mcount once the frame is made.
+# Configure stops where the compiler calls a hook that the table does not name (the stand-in
+# hook is written for those alone), and where a C library gives the hook (no
+# NO_PROFILER_RUNTIME) but does not define the one found: no program could link the profiling
+# archive.
+function(cargf_find_profiler_hook out)
+  set(probe_source "extern \"C\" void cargf_hook_probe() {}\n")
+  cargf_compile_probe(archive cargf_hook_probe "${probe_source}" -pg ${cargf_fact_PROFILING_FLAGS})
+  cargf_read_probe(undefined nm --undefined-only --format=just-symbols "${archive}")
+  # Without symbol versions, and without the archive's member lines (LLVM's nm prints them).
+  list(TRANSFORM undefined REPLACE "@.*" "")
+  list(FILTER undefined EXCLUDE REGEX ":$")
+  list(REMOVE_ITEM undefined "" ${cargf_fact_HELPERS_NEEDED})
+  list(REMOVE_DUPLICATES undefined)
+  list(LENGTH undefined count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cargf: the -pg code of this compiler names '${undefined}', not one "
+      "profiler hook (${CARGF_TARGET}'s: ${cargf_fact_HOOK})")
+  endif()
+  if(NOT undefined IN_LIST cargf_fact_HOOK)
+    message(FATAL_ERROR "cargf: -pg makes this compiler call ${undefined}, which is not a hook of "
+      "${CARGF_TARGET} (${cargf_fact_HOOK}), and whose stand-in the tests do not have")
+  endif()
+  if(NOT cargf_fact_NO_PROFILER_RUNTIME AND cargf_fact_SYSTEM STREQUAL "Linux")
+    # A program compiled so links with the C library alone, as check_binaries.sh links one.
+    set(CMAKE_TRY_COMPILE_TARGET_TYPE EXECUTABLE)
+    cargf_probe_options(options -pg ${cargf_fact_PROFILING_FLAGS})
+    try_compile(linked SOURCE_FROM_CONTENT cargf_hook_probe.cpp "${probe_source}int main() { cargf_hook_probe(); }\n"
+      COMPILE_DEFINITIONS ${options} OUTPUT_VARIABLE log)
+    if(NOT linked)
+      message(FATAL_ERROR "cargf: the C library does not define ${undefined}, which -pg makes "
+        "this compiler call: no program could link the profiling archive; configure with "
+        "-DCARGF_PROFILING=OFF (the probe's link: ${log})")
+    endif()
+  endif()
+  message(STATUS "cargf: -pg makes this compiler call the profiler hook ${undefined}")
+  set(${out} ${undefined} PARENT_SCOPE)
+endfunction()
