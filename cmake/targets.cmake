@@ -237,6 +237,10 @@ cargf_target_key(DLL_CHARACTERISTICS list DOC
 cargf_target_key(BUDGET value DOC
   "most instructions of cargf, up to the one that leaves it (a landing pad not counted), in the"
   "optimized shared library and static archive")
+cargf_target_key(BUDGET_THROUGH_GOT value DOC
+  "the budget where the compiler takes atan2f's address from the GOT under the library's"
+  "-fno-plt, where BUDGET counts a direct tail call through the PLT, which an older compiler"
+  "makes there instead: configure finds which (cmake/toolchain_probes.cmake)")
 cargf_target_key(LANDING value DOC
   "extended regular expression of the landing pad, where the objects carry one")
 cargf_target_key(TRANSFER value DOC
@@ -621,7 +625,17 @@ cargf_base(riscv-hard-float  LIKE riscv
 
 cargf_target(riscv64  LIKE debian-cross riscv-hard-float
   TRIPLET riscv64-linux-gnu  MULTIARCH riscv64-linux-gnu  PROCESSOR riscv64  EMULATOR qemu-riscv64
-  DESCRIPTION "64-bit RISC-V")
+  DESCRIPTION "64-bit RISC-V"
+  # atan2f reached by a direct tail call through the PLT (auipc and jr: GCC up to 15, which
+  # ignores -fno-plt there), or from its GOT entry (auipc, ld and jr: GCC 16, through the
+  # register it picks), whose load names the assembler's label of the auipc (.L0)
+  BUDGET_THROUGH_GOT 6  FIGURE_NOTE "(6 from the GOT)"
+  LAST [=[^(jr |j )]=]
+  TRANSFER [=[^(jr (t[0-6]|a[0-7])|j [0-9a-f]+ <[^>]+>)$]=]
+  ALSO_ALLOWED
+    [=[^auipc (t[0-6]|a[0-7]),]=]
+    [=[^ld (t[0-6]|a[0-7]),-?[0-9]+\((t[0-6]|a[0-7])\)$]=]
+  OTHER_CODE_NAMES .L0)
 
 cargf_target(sparc64  LIKE debian-cross
   TRIPLET sparc64-linux-gnu  MULTIARCH sparc64-linux-gnu  PROCESSOR sparc64  EMULATOR qemu-sparc64

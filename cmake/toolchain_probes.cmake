@@ -86,3 +86,26 @@ function(cargf_find_profiler_hook out)
   message(STATUS "cargf: -pg makes this compiler call the profiler hook ${undefined}")
   set(${out} ${undefined} PARENT_SCOPE)
 endfunction()
+
+# cargf_find_tail_call_budget(OUT): OUT := the instruction budget for the way this compiler
+# reaches a function of another module from a tail call, under the library's -fno-plt: where
+# the probe's object takes the callee's address from the GOT itself (a relocation of a GOT
+# kind names it), BUDGET_THROUGH_GOT; where the compiler keeps the direct tail call through
+# the PLT (riscv64's GCC up to 15, which ignores -fno-plt there), BUDGET.
+function(cargf_find_tail_call_budget out)
+  cargf_compile_probe(archive cargf_tail_call_probe
+    "extern \"C\" float cargf_probe_callee(float);\nextern \"C\" float cargf_probe(float x) { return cargf_probe_callee(x); }\n")
+  cargf_read_probe(relocations readelf -rW "${archive}")
+  list(FILTER relocations INCLUDE REGEX "[ \t]cargf_probe_callee([ \t]|$)")
+  if(NOT relocations)
+    message(FATAL_ERROR "cargf: the tail call's probe names no cargf_probe_callee in its relocations")
+  endif()
+  set(budget ${cargf_fact_BUDGET})
+  set(way "directly, through the PLT")
+  if(relocations MATCHES "R_[A-Z0-9_]*GOT")
+    set(budget ${cargf_fact_BUDGET_THROUGH_GOT})
+    set(way "through its GOT entry")
+  endif()
+  message(STATUS "cargf: this compiler's tail call reaches atan2f ${way}: a budget of ${budget} instructions")
+  set(${out} ${budget} PARENT_SCOPE)
+endfunction()
