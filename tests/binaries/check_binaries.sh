@@ -159,14 +159,28 @@ shared_library_checks() {
 }
 [[ $shared == - ]] || shared_library_checks
 
-# Control-flow protection: the property notes that a hardened program needs of every object.
+# Control-flow protection: the marks that a hardened program needs of every object, PROTECTION
+# as "KIND feature: A, B". A linked library carries them in its property note (readelf -n,
+# "KIND feature: A, B"); an object there too, or as build attributes (readelf -A,
+# "Tag_Feature_A: 1", which GCC 16 writes on AArch64 and the linker makes the note). Each
+# required mark must be there; one beside them (GCC 16's GCS) takes nothing from them.
 protection=${fact_PROTECTION[*]}
 if [[ -n $protection ]]; then
+  protection_kind=${protection%%: *}
+  IFS=', ' read -r -a protection_marks <<<"${protection#*: }"
   for library in "${libraries[@]}"; do
     capture notes "$READELF" -nW "$library"
-    marked=$(lines_matching "Properties: $protection\$" "$notes" | wc -l)
-    # An archive has one note per object; each of these holds one object.
-    expect "$(basename "$library"): objects marked '$protection'" "$marked" "1"
+    # No attributes at all is an answer too (x86 has none): the notes then hold the marks.
+    attributes=$("$READELF" -AW "$library" 2>/dev/null) || true
+    marks=$( (sed -n "s/.*$protection_kind: //p" <<<"$notes" | tr ',' '\n'
+      sed -n 's/^[[:space:]]*Tag_Feature_\([A-Za-z0-9_]*\):[[:space:]]*1\([[:space:]].*\)\{0,1\}$/\1/p' <<<"$attributes") |
+      tr -d ' \t' | sort -u)
+    # An archive has one object's marks; each of these holds one object.
+    missing=()
+    for mark in "${protection_marks[@]}"; do
+      grep -qxF -- "$mark" <<<"$marks" || missing+=("$mark")
+    done
+    expect "$(basename "$library"): marks of '$protection' missing" "${missing[*]}" ""
   done
 fi
 
