@@ -237,8 +237,9 @@ if [[ ${fact_C_LIBRARY[*]} == musl ]]; then
   program=$scratch/cargf_example_fully_static
   trace=$("${cc[@]}" -static -fno-builtin-cargf -o "$program" "$example" "$static" -lm -Wl,--trace-symbol=cargf 2>&1) ||
     fail "the example does not link statically with $(basename "$static"): $trace"
+  # The trace's lines begin with the linker's name, whichever it is (ld, or its full path).
   expect "fully static example: cargf defined by" \
-    "$(sed -n 's/^.*ld: \(.*\): definition of cargf$/\1/p' <<<"$trace")" "$static(s_cargf.cpp.o)"
+    "$(sed -n 's/^[^ ]*: \(.*\): definition of cargf$/\1/p' <<<"$trace")" "$static(s_cargf.cpp.o)"
   capture program_symbols "$NM" "$program"
   expect "fully static example: cargf defined once" "$(lines_matching ' T cargf$' "$program_symbols" | wc -l)" "1"
   capture program_headers "$READELF" -lW "$program"
