@@ -105,3 +105,15 @@ function(cargf_add_test_program name)
     target_link_options(${name} PRIVATE -fsanitize=${CARGF_SANITIZE})
   endif()
 endfunction()
+
+# Every test of the directory that includes this runs in the C locale, with no LANGUAGE,
+# whatever the builder's environment, as the shell checks set themselves (support/check.sh):
+# each tool whose output a test reads, the compiler's and linker's included, speaks untranslated.
+function(cargf_tests_in_c_locale)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION LC_ALL=set:C LANGUAGE=unset:)
+  endif()
+endfunction()
+# Once the directory is read, every test of it added.
+cmake_language(DEFER CALL cargf_tests_in_c_locale)

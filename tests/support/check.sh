@@ -16,6 +16,11 @@
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
 # at random when grep quits early and COMMAND is killed by SIGPIPE.
 set -euo pipefail
+# The tools' output is read in the C locale, with no LANGUAGE, whatever the caller's: GNU
+# gettext follows LANGUAGE (reprotest sets et_EE.UTF-8:fr) before any locale but C, and
+# binutils' messages are then translated even under LC_ALL=C.UTF-8.
+export LC_ALL=C
+unset LANGUAGE
 
 checks_passed=0
 checks_failed=0
