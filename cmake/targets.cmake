@@ -272,8 +272,6 @@ cargf_target_key(STATUS_FLAGS list DOC
   "rounding mode set, as the C library's does")
 cargf_target_key(UNDERFLOW_TO_ZERO_ERRNO value DEFAULT ERANGE DOC
   "what the C library's atan2f sets errno to where its result underflows to zero (the status test)")
-cargf_target_key(TINY_QUOTIENT_RAISES value DEFAULT FE_UNDERFLOW DOC
-  "the flag that the C library's atan2f raises for the tiny quotient 2^-149 / 1 (the status test)")
 cargf_target_key(UNROUNDED_RESULT value SUMMARY "the examples' values not compared" DOC
   "why a float result reaches the caller unrounded, if it does: the examples' values, printed as"
   "doubles, then show more digits, and are not compared")
@@ -931,9 +929,8 @@ cargf_target(musl  LIKE x86-64
 cargf_base(windows
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  EMULATOR wine
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
-  # MinGW-w64's atan2f reports no range error where its result underflows to zero, and raises
-  # inexact (and FE_DENORMAL) but not underflow for the tiny quotient 2^-149 / 1.
-  UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
+  # MinGW-w64's atan2f reports no range error where its result underflows to zero.
+  UNDERFLOW_TO_ZERO_ERRNO 0
   DLL_NAME libcargf-1.dll
   NO_SHARED_SEAM "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)"
   NO_LTO_STAND_IN "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
@@ -1016,8 +1013,6 @@ cargf_base(bare-metal
   NO_SHARED_LIBRARY "a bare-metal program is linked whole: there is no dynamic loader to load a shared library"
   NO_THREADS "picolibc on bare metal has no threads"
   EMULATOR_TIMEOUT 120
-  # picolibc's atan2f raises inexact, not underflow, for the tiny quotient 2^-149 / 1.
-  TINY_QUOTIENT_RAISES FE_INEXACT
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither picolibc's specs nor its start code: the C++ header test is built by GCC there")
 
 # Bare-metal Arm Cortex-M, with Debian's arm-none-eabi GCC and picolibc (and its C++ library),
@@ -1074,9 +1069,8 @@ cargf_target(cortex-m4f-newlib  LIKE cortex-m4f
   NO_THREADS "newlib on bare metal has no threads"
   NO_PROFILER_RUNTIME "newlib gives no profiler hook and no gmon.out: the firmware supplies __gnu_mcount_nc"
   NO_PROFILED_LINK "newlib's -pg link asks for libc_p, which Debian's newlib does not ship"
-  # newlib's atan2f reports no range error where its result underflows to zero, and raises
-  # inexact, not underflow, for the tiny quotient 2^-149 / 1.
-  UNDERFLOW_TO_ZERO_ERRNO 0  TINY_QUOTIENT_RAISES FE_INEXACT
+  # newlib's atan2f reports no range error where its result underflows to zero.
+  UNDERFLOW_TO_ZERO_ERRNO 0
   NO_CLANG_CXX_HEADER "clang 14's bare-metal driver knows neither newlib's multilib directories nor the tests' start code: the C++ header test is built by GCC there")
 
 # ARMv6-M (Thumb-1 alone), soft float, under QEMU's micro:bit (nRF51, its only Cortex-M0

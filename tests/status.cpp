@@ -69,18 +69,21 @@ struct status_case {
   int atan2f_errno;   // what the platform's atan2f sets errno to here, rounding to nearest
 };
 
-// What the C library's atan2f does in two rows, from the table of targets (its
-// UNDERFLOW_TO_ZERO_ERRNO and TINY_QUOTIENT_RAISES, with the reasons where they are not
-// glibc's): glibc reports a range error when atan2f's result is zero, and raises underflow for
-// the tiny quotient 2^-149 / 1. Rows say "at least", so a flag beside a row's (FE_DENORMAL) is
-// allowed, as any flag is.
+// What the C library's atan2f does where its result underflows to zero, from the table of
+// targets (its UNDERFLOW_TO_ZERO_ERRNO, with the reason where it is not glibc's): glibc reports
+// a range error. Rows say "at least", so a flag beside a row's (FE_DENORMAL) is allowed, as any
+// flag is.
 constexpr int underflow_to_zero_errno = CARGF_TEST_UNDERFLOW_TO_ZERO_ERRNO;
-constexpr int tiny_quotient_raises = CARGF_TEST_TINY_QUOTIENT_RAISES;
+// The tiny quotient 2^-149 / 1: every atan2f raises inexact there, and whether underflow too
+// differs by C library and by release (glibc's does, but 2.41's not on m68k; MinGW-w64's,
+// newlib's and picolibc's do not), so the row expects inexact, main() says which this one
+// raises, and cargf is held to exactly that, as in every row.
+constexpr std::uint32_t tiny_quotient_re = 0x3f800000, tiny_quotient_im = 0x00000001;
 
 constexpr status_case status_cases[] = {
     {"exact: 1+0i", 0x3f800000, 0x00000000, 0, 0},
     {"inexact: 1+1i", 0x3f800000, 0x3f800000, FE_INEXACT, 0},
-    {"underflow: 1 + 2^-149 i", 0x3f800000, 0x00000001, tiny_quotient_raises, 0},
+    {"tiny quotient: 1 + 2^-149 i", tiny_quotient_re, tiny_quotient_im, FE_INEXACT, 0},
     {"underflow: max + 1i", 0x7f7fffff, 0x3f800000, FE_UNDERFLOW, 0},
     // The result rounds to zero: glibc's atan2f reports the range error in errno too.
     {"underflow to zero: max + 2^-149 i", 0x7f7fffff, 0x00000001, FE_UNDERFLOW,
@@ -319,6 +322,13 @@ int main() {
         "note: <fenv.h> here is the C library's placeholder (no flag, no mode): the flags and "
         "the rounding mode are read and set in the processor's FPSCR itself\n");
   const int flags_kept = arithmetic_raises();
+  if (flags_kept & FE_UNDERFLOW) {
+    const status tiny =
+        after([] { return atan2f_of_bits(tiny_quotient_im, tiny_quotient_re); }, false);
+    std::printf(
+        "note: atan2f raises %s for the tiny quotient 1 + 2^-149 i here: cargf must too\n",
+        (tiny.flags & FE_UNDERFLOW) != 0 ? "underflow and inexact" : "inexact, not underflow");
+  }
   if (!math_writes_errno)
     std::printf(
         "note: the math library reports errors by flags alone (math_errhandling): no row "
