@@ -853,8 +853,9 @@ cargf_target(alpha  LIKE debian-cross
   TAIL_CALL no)
 
 cargf_target(sh4  LIKE debian-cross
-  TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4
-  NOT_RUN "qemu-sh4 7.2 cannot run glibc programs here (static ones spin in __libc_start_main, dynamic ones crash in ld.so)"
+  # qemu-sh4 10 and 11 run its glibc programs, dynamic and static; 7.2 runs none (static ones
+  # spin in __libc_start_main, dynamic ones crash in ld.so): configure finds which.
+  TRIPLET sh4-linux-gnu  MULTIARCH sh4-linux-gnu  PROCESSOR sh4  EMULATOR qemu-sh4
   DESCRIPTION "SuperH SH-4, little-endian"
   ARRIVES "`fr4`, `fr5`"
   HOOK mcount

@@ -109,3 +109,38 @@ function(cargf_find_tail_call_budget out)
   message(STATUS "cargf: this compiler's tail call reaches atan2f ${way}: a budget of ${budget} instructions")
   set(${out} ${budget} PARENT_SCOPE)
 endfunction()
+
+# cargf_find_emulator_runs(OUT): OUT := why the emulator cannot run the target's programs
+# here, or empty where it can: a C program that only returns 0, linked dynamically and
+# statically, must exit with 0 under it, each within 30 seconds. Whether it can is the
+# emulator release's (qemu-sh4 7.2 runs no glibc program, 10 and 11 run both).
+function(cargf_find_emulator_runs out)
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE EXECUTABLE)
+  set(failures "")
+  foreach(link dynamic static)
+    set(link_options "")
+    if(link STREQUAL "static")
+      set(link_options -static)
+    endif()
+    set(program "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/cargf_probes/returns_zero_${link}")
+    try_compile(linked SOURCE_FROM_CONTENT returns_zero.c "int main(void) { return 0; }\n"
+      LINK_OPTIONS ${link_options} COPY_FILE "${program}" OUTPUT_VARIABLE log)
+    if(NOT linked)
+      message(FATAL_ERROR "cargf: a ${link} program that only returns 0 does not link: ${log}")
+    endif()
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "${program}" TIMEOUT 30
+      RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(NOT status STREQUAL "0")
+      list(APPEND failures "a ${link} one: ${status}")
+    endif()
+  endforeach()
+  set(reason "")
+  if(failures)
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
+    execute_process(COMMAND ${emulator} --version OUTPUT_VARIABLE version ERROR_QUIET)
+    string(REGEX MATCH "^[^\n]*" version "${version}")
+    list(JOIN failures "; " failures)
+    set(reason "${version} cannot run ${CARGF_TARGET}'s programs here (${failures})")
+  endif()
+  set(${out} "${reason}" PARENT_SCOPE)
+endfunction()

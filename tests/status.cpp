@@ -249,6 +249,21 @@ int arithmetic_raises() {
   return invalid ? FE_ALL_EXCEPT & ~FE_INEXACT : 0;
 }
 
+// Whether arithmetic on a signalling NaN raises invalid here, as it must: qemu-sh4 10 and 11
+// raise invalid for 0/0 but for no NaN operand, and give back their default NaN.
+bool signalling_nan_raises_invalid() {
+  fenv_guard guard;
+  fenv::feclearexcept(FE_ALL_EXCEPT);
+  volatile float signalling = float_of_bits(signalling_nan(0x000001)), one = 1.0f;
+  volatile float sum = signalling + one;
+  static_cast<void>(sum);
+  return fenv::fetestexcept(FE_INVALID) != 0;
+}
+
+constexpr bool is_signalling_bits(std::uint32_t bits) {
+  return is_nan_bits(bits) && ((bits & top_fraction_bit) != 0) == legacy_nan_encoding;
+}
+
 struct status {
   std::uint32_t result;
   int flags;
@@ -280,8 +295,10 @@ const bool math_writes_errno = (math_errhandling & MATH_ERRNO) != 0;
 const bool math_writes_errno = true;
 #endif
 
-// flags_kept: the flags that a row can show raised (arithmetic_raises).
-void check_parity(const rounding_mode &m, int flags_kept) {
+// flags_kept: the flags that a row can show raised (arithmetic_raises); signalling_kept:
+// those that a row with a signalling NaN can (without invalid where arithmetic on one raises
+// none, signalling_nan_raises_invalid).
+void check_parity(const rounding_mode &m, int flags_kept, int signalling_kept) {
   for (const status_case &c : status_cases) {
     for (bool dirty : {false, true}) {
       const char *from = dirty ? "flags and errno set" : "clean start";
@@ -300,7 +317,8 @@ void check_parity(const rounding_mode &m, int flags_kept) {
       const int expected_errno = math_writes_errno ? c.atan2f_errno : 0;
       check(want.error == expected_errno, "%s: atan2f left errno %d, expected %d", c.name,
             want.error, expected_errno);
-      const int expected = c.atan2f_raises & flags_kept;
+      const bool signalling = is_signalling_bits(c.re) || is_signalling_bits(c.im);
+      const int expected = c.atan2f_raises & (signalling ? signalling_kept : flags_kept);
       check((want.flags & expected) == expected, "%s: atan2f raised 0x%x, expected at least 0x%x",
             c.name, want.flags, expected);
     }
@@ -322,6 +340,13 @@ int main() {
         "note: <fenv.h> here is the C library's placeholder (no flag, no mode): the flags and "
         "the rounding mode are read and set in the processor's FPSCR itself\n");
   const int flags_kept = arithmetic_raises();
+  int signalling_kept = flags_kept;
+  if ((flags_kept & FE_INVALID) != 0 && !signalling_nan_raises_invalid()) {
+    signalling_kept &= ~FE_INVALID;
+    std::printf(
+        "note: arithmetic on a signalling NaN raises no invalid here (the emulator's, as "
+        "qemu-sh4's): flags are compared, but no signalling-NaN row can show invalid raised\n");
+  }
   if (flags_kept & FE_UNDERFLOW) {
     const status tiny =
         after([] { return atan2f_of_bits(tiny_quotient_im, tiny_quotient_re); }, false);
@@ -363,7 +388,7 @@ int main() {
     const rounding_mode &nearest = rounding_modes[0];
     check(divided(1.0f) == nearest.third && divided(-1.0f) == nearest.minus_third,
           "with no rounding mode to set, arithmetic does not round to nearest");
-    check_parity(nearest, flags_kept);
+    check_parity(nearest, flags_kept, signalling_kept);
     return check_summary();
   }
   if (sizeof rounding_modes == sizeof rounding_modes[0])
@@ -375,7 +400,7 @@ int main() {
       std::printf("note: rounding %s is not honoured here: skipped\n", m.name);
       continue;
     }
-    check_parity(m, flags_kept);
+    check_parity(m, flags_kept, signalling_kept);
   }
   return check_summary();
 }
