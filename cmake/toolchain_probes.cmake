@@ -29,14 +29,29 @@ function(cargf_compile_probe out name source)
   set(${out} "${archive}" PARENT_SCOPE)
 endfunction()
 
+# cargf_find_target_tool(TOOL): cargf_target_TOOL_program := the target's binutils' TOOL (nm,
+# readelf, objdump), by its name in BINUTILS, in the compiler's own LLVM folder where the
+# toolchain file found one (CARGF_TOOLCHAIN_BINUTILS_DIR); configure stops where it is missing.
+function(cargf_find_target_tool tool)
+  set(folder "")
+  if(CARGF_TOOLCHAIN_BINUTILS_DIR)
+    set(folder PATHS ${CARGF_TOOLCHAIN_BINUTILS_DIR} NO_DEFAULT_PATH)
+  endif()
+  string(REPLACE "TOOL" "${tool}" name "${cargf_fact_BINUTILS}")
+  find_program(cargf_target_${tool}_program ${name} ${folder})
+  if(NOT cargf_target_${tool}_program)
+    message(FATAL_ERROR "cargf: configure and the tests need ${name} (Debian: ${cargf_fact_DEBIAN_PACKAGES})")
+  endif()
+endfunction()
+
 # cargf_read_probe(OUT TOOL ARGUMENT...): OUT := what the target's binutils' TOOL (nm, readelf)
 # prints for the ARGUMENTs, one list item a line.
 function(cargf_read_probe out tool)
-  string(REPLACE "TOOL" "${tool}" name "${cargf_fact_BINUTILS}")
-  find_program(cargf_probe_${tool} NAMES ${name} ${tool})
-  execute_process(COMMAND ${cargf_probe_${tool}} ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  cargf_find_target_tool(${tool})
+  set(program ${cargf_target_${tool}_program})
+  execute_process(COMMAND ${program} ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cargf: ${cargf_probe_${tool}} ${ARGN} exited with status ${status}")
+    message(FATAL_ERROR "cargf: ${program} ${ARGN} exited with status ${status}")
   endif()
   string(REGEX REPLACE "\n$" "" output "${output}")
   string(REPLACE ";" "\\;" output "${output}")
