@@ -17,8 +17,10 @@ endif()
 # The proof that a program calls this library's cargf, which each test program makes of its
 # own file, as a program of its own: the shell checks run it (OWN_CARGF_PE) before they run a
 # program of theirs.
-add_executable(own_cargf_pe support/own_cargf_pe.cpp support/${cargf_own_cargf_source})
-target_compile_definitions(own_cargf_pe PRIVATE ${cargf_own_cargf_definitions} CARGF_TEST_SHARED=0)
+get_directory_property(own_cargf_source CARGF_TEST_PROGRAM_OWN_CARGF_SOURCE)
+get_directory_property(own_cargf_definitions CARGF_TEST_PROGRAM_OWN_CARGF_DEFINITIONS)
+add_executable(own_cargf_pe support/own_cargf_pe.cpp ${own_cargf_source})
+target_compile_definitions(own_cargf_pe PRIVATE ${own_cargf_definitions} CARGF_TEST_SHARED=0)
 target_compile_options(own_cargf_pe PRIVATE -Wall -Wextra)
 set_target_properties(own_cargf_pe PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
 # The toolchain's runtime linked in, so that it runs under wine with no DLL beside it.
