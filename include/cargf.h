@@ -8,7 +8,7 @@
 // The version of the library that this header declares, for the preprocessor: CARGF_VERSION
 // is MAJOR * 10000 + MINOR * 100 + PATCH (configure stops if these are not project()'s).
 #define CARGF_VERSION_MAJOR 1
-#define CARGF_VERSION_MINOR 1
+#define CARGF_VERSION_MINOR 2
 #define CARGF_VERSION_PATCH 0
 #define CARGF_VERSION \
   (CARGF_VERSION_MAJOR * 10000 + CARGF_VERSION_MINOR * 100 + CARGF_VERSION_PATCH)
