@@ -1204,8 +1204,7 @@ cargf_base(wasm32
 # version. clang makes wasm32 objects hidden by default: the library's code options make cargf
 # visible again (-fvisibility=default), as on every other target. WebAssembly has no status
 # flags and rounds to nearest alone (wasi-libc's <fenv.h> names no flag and no mode but
-# FE_TONEAREST): the status test says so and compares bits and errno. No C library gives
-# __mcount: a program that links the profiling archive supplies it.
+# FE_TONEAREST): the status test says so and compares bits and errno.
 cargf_target(wasm32-wasi  LIKE wasm32
   SYSTEM Generic  TOOLCHAIN wasi.cmake  COMPILER clang  COMPILER_TARGET wasm32-wasi
   TRIPLET wasm32-wasi
