@@ -108,8 +108,16 @@ words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
 # objects, binds every symbol, as `ldd -r` has it do, and exits before main); empty where nothing binds it, as in a
 # program that holds cargf itself. Run it with the environment PROGRAM needs to load.
 cargf_bound_in() {
-  local trace status=0
-  trace=$(LD_TRACE_LOADED_OBJECTS=1 LD_WARN=yes LD_BIND_NOW=1 LD_DEBUG=bindings "$@" 2>&1 >/dev/null) || status=$?
+  local trace status=0 variable traced=(LD_TRACE_LOADED_OBJECTS=1 LD_WARN=yes LD_BIND_NOW=1 LD_DEBUG=bindings)
+  local command=(env "${traced[@]}" "$@")
+  # qemu-user is a program of the host's, which the host's loader would trace in the
+  # program's place: there the variables reach the target's loader alone, as qemu's -E options.
+  if (($# > 1)) && [[ $(basename "$1") == qemu-* ]]; then
+    command=("$1")
+    for variable in "${traced[@]}"; do command+=(-E "$variable"); done
+    command+=("${@:2}")
+  fi
+  trace=$("${command[@]}" 2>&1 >/dev/null) || status=$?
   ((status == 0)) || fail "the dynamic loader cannot load $* (status $status): $trace"
   sed -n "s/^.* to \(.*\) \[[0-9]*\]: normal symbol \`\(__wrap_\)\{0,1\}cargf'.*$/\1/p" <<<"$trace"
 }
