@@ -1,8 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The firmware example (examples/firmware) as a user builds it, by USE:
-#   find-package      its CMake project, with cargf's toolchain file, against the install PREFIX
-#   add_subdirectory  the same, with cargf's source built as a part of it (CARGF_SOURCE_DIR)
+#   find-package      its CMake project, by the README's CMake block as it is written, with
+#                     PREFIX/cortex-m4f the install PREFIX and the target's own CARGF_TARGET and
+#                     FIRMWARE_BOARD for the Cortex-M4F's (whose toolchain file must be this build's)
+#   add_subdirectory  the same, with the block's other way in place of cargf_DIR: cargf's
+#                     source built as a part of it (CARGF_SOURCE_DIR)
 #   compiler-line     the compiler alone, as the README writes the line: the
 #                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
 #                     install's cargf_static, the board's sources and linker script
@@ -17,6 +20,7 @@
 # usage: check_firmware.sh --use=USE --source=SOURCE_DIR --prefix=PREFIX --libdir=LIBDIR
 #          --toolchain=TOOLCHAIN_FILE --cc=C_COMPILER --c-flags=C_FLAGS --scratch=SCRATCH_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 source "$FACTS"
 
 arguments use source prefix libdir toolchain cc c_flags scratch -- "$@"
@@ -27,14 +31,23 @@ firmware=$build/firmware.elf
 
 case $use in
   find-package | add_subdirectory)
-    location=(-Dcargf_DIR="$libdir/cmake/cargf")
-    [[ $use == add_subdirectory ]] && location=(-DCARGF_SOURCE_DIR="$source")
-    status=0
-    cmake -S "$example" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCARGF_TARGET="$fact_TARGET" \
-      -DFIRMWARE_BOARD="$fact_FIRMWARE_BOARD" "${location[@]}" >"$build.configure.log" 2>&1 || status=$?
-    expect "the firmware configures (log: $build.configure.log)" "$status" "0"
-    ((status == 0)) || finish
-    cmake --build "$build" >"$build.build.log" 2>&1 || fail "the firmware does not build (log: $build.build.log)"
+    # The block's commands for this test: run from cargf's source, its build folder this
+    # test's, the install PREFIX, and this target and its board for the Cortex-M4F's.
+    capture recipe recipe_block "$source/README.md" 4 "Firmware: Cortex-M and RISC-V, with picolibc or newlib"
+    recipe=$(sed -E -e "s|build/firmware|$build|g" -e "s|PREFIX/cortex-m4f/|$prefix/|g" -e "s|CARGF_SOURCE\b|$source|g" \
+      -e "s/-DCARGF_TARGET=cortex-m4f( |\$)/-DCARGF_TARGET=$fact_TARGET\1/" \
+      -e "s/-DFIRMWARE_BOARD=mps2-an386( |\$)/-DFIRMWARE_BOARD=$fact_FIRMWARE_BOARD\1/" <<<"$recipe")
+    if [[ $use == add_subdirectory ]]; then
+      # The block's comment: "or, in place of cargf_DIR:  -DCARGF_SOURCE_DIR=...".
+      other=$(sed -n 's/^#.* in place of cargf_DIR: *\(-D[^ ]*\)$/\1/p' <<<"$recipe")
+      [[ -n $other ]] || fail "the README's CMake block gives no other way in place of cargf_DIR"
+      recipe=$(sed "s|-Dcargf_DIR=[^ ]*|$other|" <<<"$recipe")
+    fi
+    given=$(sed -n 's/^.*-DCMAKE_TOOLCHAIN_FILE=\([^ ]*\).*$/\1/p' <<<"$recipe")
+    expect "the README's toolchain file is this build's" \
+      "$([[ -n $given && $given -ef $toolchain ]] && echo yes || echo "$given")" "yes"
+    (cd "$source" && bash -euo pipefail -c "$recipe") >"$build.build.log" 2>&1 ||
+      fail "the README's CMake block does not build the firmware (log: $build.build.log)"
     ;;
   compiler-line)
     case $fact_FIRMWARE_BOARD in

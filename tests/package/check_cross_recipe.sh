@@ -22,7 +22,7 @@ libdir=$prefix/lib/${fact_MULTIARCH[*]}
 # CARGF_SOURCE is this source tree.
 recipe() {
   recipe_block "$source/README.md" "$1" "Linux on another architecture" |
-    sed -e "s|build/$fact_TARGET\b|$build|g" -e "s|\$HOME/cargf-$fact_TARGET\b|$prefix|g" -e "s|CARGF_SOURCE|$source|g"
+    sed -e "s|build/$fact_TARGET\b|$build|g" -e "s|\$HOME/cargf-$fact_TARGET\b|$prefix|g" -e "s|CARGF_SOURCE\b|$source|g"
 }
 
 # runs_as_expected PROGRAM HOW: once PROGRAM is shown to call this cargf (HOW: "shared library"
