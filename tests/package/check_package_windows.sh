@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The installed package on Windows, used as a MinGW-w64 user uses it: `install` lays the build
 # tree out in PREFIX and checks what is there; `find-package` and `pkg-config` build the
-# examples against PREFIX with their CMake and make recipes, with the build's toolchain, and
-# run them under wine with nothing but the installed DLL beside them; `recipe` runs the
-# README's commands that build a program and show which cargf it took; `zip` makes the ZIP
-# with CPack and checks that it holds the install tree.
+# examples against PREFIX, by the README's CMake block (with the build's toolchain, which must
+# be the block's) and by their make recipe, and run them under wine with nothing but the
+# installed DLL beside them; `recipe` runs the README's commands that build a program and show
+# which cargf it took; `zip` makes the ZIP with CPack and checks that it holds the install tree.
 #
 # usage: check_package_windows.sh --step=STEP --build=BUILD_DIR --source=SOURCE_DIR --prefix=PREFIX
 #          --scratch=SCRATCH_DIR --toolchain-file=TOOLCHAIN_FILE
@@ -14,6 +14,7 @@
 # (the proof of a program's cargf, check.sh)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 
 arguments step build source prefix scratch toolchain_file -- "$@"
 : "${TARGET_CC:?} ${OBJDUMP:?}"
@@ -53,6 +54,15 @@ runs_as_expected() {
   expect "$program prints what the example shows" "$(printed "$folder/out")" "$(printed "$expected")"
 }
 
+# for_target N: the README's Nth block of its section on Windows, for this target (its triplet,
+# its C names and its name, for windows-x64's), PREFIX and CARGF_SOURCE.
+for_target() {
+  recipe_block "$source/README.md" "$1" "Windows, with MinGW-w64" | sed -E -e "s|PREFIX|$prefix|g" \
+    -e "s|CARGF_SOURCE\b|$source|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
+    -e "s|--trace-symbol=cargf|--trace-symbol=${fact_SYMBOL_PREFIX[*]}cargf|g" \
+    -e "s/-DCARGF_TARGET=windows-x64( |\$)/-DCARGF_TARGET=$fact_TARGET\1/"
+}
+
 imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.dll (1 or 0)
   local headers
   capture headers "$OBJDUMP" -p "$1"
@@ -73,12 +83,17 @@ install)
 find-package)
   dir=$scratch/find-package
   examples_in "$dir"
-  # cargf_DIR, since the toolchain confines find_package to the MinGW-w64 sysroot.
-  cmake -S "$dir" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCARGF_TARGET="$fact_TARGET" \
-    -Dcargf_DIR="$prefix/lib/cmake/cargf" \
-    >/dev/null || fail "the examples do not configure against $prefix"
-  cmake --build "$dir/build" || fail "the examples do not build against $prefix"
-  runs_as_expected "$dir/build/cargf_example.exe" "$prefix/bin/$dll"
+  # The README's CMake block, in the examples' folder: it configures, builds and copies the DLL
+  # into build/.
+  capture recipe for_target 3
+  given=$(sed -n 's/^.*-DCMAKE_TOOLCHAIN_FILE=\([^ ]*\).*$/\1/p' <<<"$recipe")
+  expect "the README's toolchain file is this build's" \
+    "$([[ -n $given && $given -ef $toolchain_file ]] && echo yes || echo "$given")" "yes"
+  (cd "$dir" && bash -euo pipefail -c "$recipe") >"$dir.log" 2>&1 ||
+    fail "the README's CMake block does not build the examples against $prefix (log: $dir.log)"
+  expect "the DLL that the README's block copies is the install's" \
+    "$(cmp "$dir/build/$dll" "$prefix/bin/$dll" && echo yes)" "yes"
+  runs_as_expected "$dir/build/cargf_example.exe" "$dir/build/$dll"
   imports_dll "$dir/build/cargf_example.exe" 1
   for program in cargf_example_static cargf_example_profiled; do
     runs_as_expected "$dir/build/$program.exe"
@@ -105,8 +120,6 @@ recipe)
   # this target: its first block builds the example with the DLL and with the static archive
   # and shows which cargf each took, which is read here; its second runs them, once this
   # test's own proof agrees, and shows which file the DLL was loaded from.
-  source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
-  recipe=$source/README.md
   # The tools' output read in the C locale, untranslated.
   export LC_ALL=C
   unset LANGUAGE
@@ -114,10 +127,6 @@ recipe)
   rm -rf "$dir" && mkdir -p "$dir"
   cp "$source/examples/cargf_example.c" "$dir/program.c"
   prefix_c=${fact_SYMBOL_PREFIX[*]}
-  for_target() {  # the recipe's commands for this target's triplet and C names, and PREFIX
-    recipe_block "$recipe" "$1" "Windows, with MinGW-w64" | sed -e "s|PREFIX|$prefix|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
-      -e "s|--trace-symbol=cargf|--trace-symbol=${prefix_c}cargf|g"
-  }
   status=0
   (cd "$dir" && for_target 1 | bash -euo pipefail) >"$dir/shown" 2>&1 || status=$?
   ((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$dir/shown")"
