@@ -43,9 +43,12 @@ case $use in
       [[ -n $other ]] || fail "the README's CMake block gives no other way in place of cargf_DIR"
       recipe=$(sed "s|-Dcargf_DIR=[^ ]*|$other|" <<<"$recipe")
     fi
-    given=$(sed -n 's/^.*-DCMAKE_TOOLCHAIN_FILE=\([^ ]*\).*$/\1/p' <<<"$recipe")
-    expect "the README's toolchain file is this build's" \
+    given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$recipe")
+    expect "the README's CMake block: its toolchain file is this build's" \
       "$([[ -n $given && $given -ef $toolchain ]] && echo yes || echo "$given")" "yes"
+    expect "the README's CMake block: its target and board" \
+      "$(recipe_option CARGF_TARGET "$recipe") $(recipe_option FIRMWARE_BOARD "$recipe")" \
+      "$fact_TARGET $fact_FIRMWARE_BOARD"
     (cd "$source" && bash -euo pipefail -c "$recipe") >"$build.build.log" 2>&1 ||
       fail "the README's CMake block does not build the firmware (log: $build.build.log)"
     ;;

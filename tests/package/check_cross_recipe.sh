@@ -6,15 +6,17 @@
 # first block installs the build, builds the example with pkg-config and shows which cargf it
 # took, which must be what the recipe's comment says, then runs it under qemu, once this test's
 # own proof agrees; its second builds the examples' CMake project (a copy) against the install,
-# whose programs are proven and run the same way.
+# whose programs are proven and run the same way; its toolchain file and target must be this
+# build's.
 #
-# usage: check_cross_recipe.sh --build=BUILD_DIR --source=SOURCE_DIR --prefix=PREFIX --scratch=SCRATCH_DIR
+# usage: check_cross_recipe.sh --build=BUILD_DIR --source=SOURCE_DIR --toolchain=TOOLCHAIN_FILE
+#          --prefix=PREFIX --scratch=SCRATCH_DIR
 # environment: FACTS (the target's, as a shell file), NM (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 source "${FACTS:?}"
 
-arguments build source prefix scratch -- "$@"
+arguments build source toolchain prefix scratch -- "$@"
 expected=$source/examples/cargf_example.expected
 libdir=$prefix/lib/${fact_MULTIARCH[*]}
 
@@ -71,6 +73,10 @@ project=$scratch/cmake
 cp -r "$source/examples" "$project"
 chmod -R u+w "$project"  # a read-only source tree's modes come with the copy
 capture block recipe 2
+given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$block")
+expect "the recipe's CMake block: its toolchain file is this build's" \
+  "$([[ -n $given && $given -ef $toolchain ]] && echo yes || echo "$given")" "yes"
+expect "the recipe's CMake block: its target" "$(recipe_option CARGF_TARGET "$block")" "$fact_TARGET"
 (cd "$project" && bash -euo pipefail -c "$block") >"$project.log" 2>&1 ||
   fail "the recipe's CMake block does not build the examples (log: $project.log)"
 runs_as_expected "$project/build/cargf_example" "shared library"

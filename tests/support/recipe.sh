@@ -19,3 +19,9 @@ recipe_block() {
     inside
     END { exit !found }' "$1"
 }
+
+# recipe_option NAME COMMANDS: the value that the shell lines COMMANDS give the CMake option
+# NAME (-DNAME=VALUE), one line for each time they give it.
+recipe_option() {
+  sed -n "s/^.*-D$1=\([^ ]*\).*\$/\1/p" <<<"$2"
+}
