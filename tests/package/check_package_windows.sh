@@ -92,8 +92,10 @@ find-package)
   expect "the README's CMake block: its target" "$(recipe_option CARGF_TARGET "$recipe")" "$fact_TARGET"
   (cd "$dir" && bash -euo pipefail -c "$recipe") >"$dir.log" 2>&1 ||
     fail "the README's CMake block does not build the examples against $prefix (log: $dir.log)"
-  expect "the DLL that the README's block copies is the install's" \
-    "$(cmp "$dir/build/$dll" "$prefix/bin/$dll" && echo yes)" "yes"
+  # The programs' cargf is the DLL's beside them, which must be the install's.
+  cmp -s "$dir/build/$dll" "$prefix/bin/$dll" ||
+    fail "the README's CMake block copies no $prefix/bin/$dll beside the programs; not run"
+  checks_passed=$((checks_passed + 1))
   runs_as_expected "$dir/build/cargf_example.exe" "$dir/build/$dll"
   imports_dll "$dir/build/cargf_example.exe" 1
   for program in cargf_example_static cargf_example_profiled; do
