@@ -21,7 +21,7 @@ recipe_block() {
 }
 
 # recipe_option NAME COMMANDS: the value that the shell lines COMMANDS give the CMake option
-# NAME (-DNAME=VALUE), one line for each time they give it.
+# NAME (-DNAME=VALUE), one line for each line that gives it.
 recipe_option() {
   sed -n "s/^.*-D$1=\([^ ]*\).*\$/\1/p" <<<"$2"
 }
