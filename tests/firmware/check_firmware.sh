@@ -9,7 +9,7 @@
 #   compiler-line     the compiler alone, as the README writes the line: the
 #                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
 #                     install's cargf_static, the board's sources and linker script
-#   readme            the README's own recipe, its shell block after "By the compiler alone",
+#   readme            the README's own recipe, its block "By the compiler alone" (the second),
 #                     as it is written, with PREFIX/TARGET the install (for the target it names):
 #                     its lines up to QEMU's build the firmware, and QEMU's line runs it
 # for the target's board (fact_FIRMWARE_BOARD). Its link map must show cargf from this
@@ -28,12 +28,13 @@ example=$source/examples/firmware
 build=$scratch/$use
 rm -rf "$build" && mkdir -p "$build"
 firmware=$build/firmware.elf
+firmware_section="Firmware: Cortex-M and RISC-V, with picolibc or newlib"  # README.md's
 
 case $use in
   find-package | add_subdirectory)
     # The block's commands for this test: run from cargf's source, its build folder this
     # test's, the install PREFIX, and this target and its board for the Cortex-M4F's.
-    capture recipe recipe_block "$source/README.md" 4 "Firmware: Cortex-M and RISC-V, with picolibc or newlib"
+    capture recipe recipe_block "$source/README.md" 4 "$firmware_section"
     recipe=$(sed -E -e "s|build/firmware|$build|g" -e "s|PREFIX/cortex-m4f/|$prefix/|g" -e "s|CARGF_SOURCE\b|$source|g" \
       -e "s/-DCARGF_TARGET=cortex-m4f( |\$)/-DCARGF_TARGET=$fact_TARGET\1/" \
       -e "s/-DFIRMWARE_BOARD=mps2-an386( |\$)/-DFIRMWARE_BOARD=$fact_FIRMWARE_BOARD\1/" <<<"$recipe")
@@ -69,8 +70,7 @@ case $use in
       fail "the compiler's line does not link the firmware (log: $build.build.log)"
     ;;
   readme)
-    capture recipe awk '/By the compiler alone/ { found = 1 } found && /^```sh$/ { inside = 1; next }
-      inside && /^```$/ { exit } inside' "$source/README.md"
+    capture recipe recipe_block "$source/README.md" 2 "$firmware_section"
     recipe=${recipe//PREFIX\/$fact_TARGET/$prefix}
     build_lines=$(sed '/^qemu-/,$d' <<<"$recipe")
     run_line=$(sed -n 's/^\(qemu-.* -kernel\) firmware[.]elf$/\1/p' <<<"$recipe")
