@@ -70,8 +70,7 @@ expect "the recipe's run prints what the example shows" "$(cat "$scratch/ran")" 
 
 # With CMake: the examples' project, configured and built as the second block has it.
 project=$scratch/cmake
-cp -r "$source/examples" "$project"
-chmod -R u+w "$project"  # a read-only source tree's modes come with the copy
+examples_copy "$source" "$project"
 capture block recipe 2
 given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$block")
 expect "the recipe's CMake block: its toolchain file is this build's" \

@@ -30,13 +30,6 @@ libdir() {
   dirname "$found"
 }
 
-# A fresh copy of the examples, so that nothing is built in the source tree.
-examples_in() {
-  rm -rf "$1"
-  cp -r "$source/examples" "$1"
-  chmod -R u+w "$1"  # a read-only source tree's modes come with the copy
-}
-
 # runs_as_expected PROGRAM LIBRARY|static: PROGRAM, once shown to call this cargf (see
 # require_own_cargf in check.sh), runs and prints what the example shows.
 runs_as_expected() {
@@ -122,7 +115,7 @@ install)
 pkg-config)
   lib=$(libdir)
   dir=$scratch/pkg-config
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
   require_tool pkg-config pkg-config
   require_tool make make
@@ -149,7 +142,7 @@ pkg-config)
   ;;
 find-package)
   dir=$scratch/find-package
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   lib=$(libdir)
   cmake -S "$dir" -B "$dir/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
     -DCMAKE_EXE_LINKER_FLAGS="$linker_trace_of_cargf"
@@ -225,7 +218,7 @@ link-order)
 meson)
   lib=$(libdir)
   dir=$scratch/meson
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   require_tool meson meson
   export PKG_CONFIG_PATH=$lib/pkgconfig CC=$cc
   meson setup "$dir/build" "$dir" >/dev/null
@@ -257,7 +250,7 @@ meson)
 fortran)
   lib=$(libdir)
   dir=$scratch/fortran
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   require_tool gfortran gfortran
   PKG_CONFIG_PATH=$lib/pkgconfig make -C "$dir" cargf_example_fortran >/dev/null
   program=$dir/cargf_example_fortran

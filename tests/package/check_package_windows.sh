@@ -24,12 +24,6 @@ expected=$source/examples/cargf_example.expected
 dll=${fact_DLL_NAME[*]}
 installed=$(installed_files --windows="$dll" runtime development documentation)
 
-examples_in() {
-  rm -rf "$1"
-  cp -r "$source/examples" "$1"
-  chmod -R u+w "$1"  # a read-only source tree's modes come with the copy
-}
-
 # The example's output, its line ends as Windows writes them taken off. Where the result
 # reaches the caller unrounded (the table's unrounded_result) the example prints it as a
 # double, with more digits than a float has: there the calls are compared, not the digits.
@@ -82,7 +76,7 @@ install)
   ;;
 find-package)
   dir=$scratch/find-package
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   # The README's CMake block, in the examples' folder: it configures, builds and copies the DLL
   # into build/.
   capture recipe for_target 3
@@ -105,7 +99,7 @@ find-package)
   ;;
 pkg-config)
   dir=$scratch/pkg-config
-  examples_in "$dir"
+  examples_copy "$source" "$dir"
   export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
   # Clang's -pg needs -mfentry here, which a pkg-config file cannot give for one compiler alone.
   make -C "$dir" CC="$TARGET_CC" CFLAGS="-O2 -Wall -Wextra ${PROFILE_FLAGS#-pg}" \

@@ -103,6 +103,14 @@ lines_matching() {
 # Words of a list of lines joined by single spaces, for expect.
 words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
 
+# examples_copy SOURCE_DIR DIR: SOURCE_DIR's examples as DIR, anew and writable, for a test to
+# build in (a read-only source tree's modes come with a copy).
+examples_copy() {
+  rm -rf "$2"
+  cp -r "$1/examples" "$2"
+  chmod -R u+w "$2"
+}
+
 # cargf_bound_in PROGRAM [ARG...]: the object that the dynamic loader binds PROGRAM's cargf
 # (or __wrap_cargf, which a program linked with -Wl,--wrap=cargf calls in its place) to, read from the loader's trace without running PROGRAM's own code (the loader lists the
 # objects, binds every symbol, as `ldd -r` has it do, and exits before main); empty where nothing binds it, as in a
