@@ -44,9 +44,7 @@ case $use in
       [[ -n $other ]] || fail "the README's CMake block gives no other way in place of cargf_DIR"
       recipe=$(sed "s|-Dcargf_DIR=[^ ]*|$other|" <<<"$recipe")
     fi
-    given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$recipe")
-    expect "the README's CMake block: its toolchain file is this build's" \
-      "$([[ -n $given && $given -ef $toolchain ]] && echo yes || echo "$given")" "yes"
+    expect_recipe_toolchain "$recipe" "$toolchain"
     expect "the README's CMake block: its target and board" \
       "$(recipe_option CARGF_TARGET "$recipe") $(recipe_option FIRMWARE_BOARD "$recipe")" \
       "$fact_TARGET $fact_FIRMWARE_BOARD"

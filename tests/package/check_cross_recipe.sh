@@ -72,9 +72,7 @@ expect "the recipe's run prints what the example shows" "$(cat "$scratch/ran")" 
 project=$scratch/cmake
 examples_copy "$source" "$project"
 capture block recipe 2
-given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$block")
-expect "the recipe's CMake block: its toolchain file is this build's" \
-  "$([[ -n $given && $given -ef $toolchain ]] && echo yes || echo "$given")" "yes"
+expect_recipe_toolchain "$block" "$toolchain"
 expect "the recipe's CMake block: its target" "$(recipe_option CARGF_TARGET "$block")" "$fact_TARGET"
 (cd "$project" && bash -euo pipefail -c "$block") >"$project.log" 2>&1 ||
   fail "the recipe's CMake block does not build the examples (log: $project.log)"

@@ -80,9 +80,7 @@ find-package)
   # The README's CMake block, in the examples' folder: it configures, builds and copies the DLL
   # into build/.
   capture recipe for_target 3
-  given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$recipe")
-  expect "the README's CMake block: its toolchain file is this build's" \
-    "$([[ -n $given && $given -ef $toolchain_file ]] && echo yes || echo "$given")" "yes"
+  expect_recipe_toolchain "$recipe" "$toolchain_file"
   expect "the README's CMake block: its target" "$(recipe_option CARGF_TARGET "$recipe")" "$fact_TARGET"
   (cd "$dir" && bash -euo pipefail -c "$recipe") >"$dir.log" 2>&1 ||
     fail "the README's CMake block does not build the examples against $prefix (log: $dir.log)"

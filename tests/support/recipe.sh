@@ -25,3 +25,12 @@ recipe_block() {
 recipe_option() {
   sed -n "s/^.*-D$1=\([^ ]*\).*\$/\1/p" <<<"$2"
 }
+
+# expect_recipe_toolchain COMMANDS TOOLCHAIN_FILE: check.sh's expect that the toolchain file
+# COMMANDS configure with (-DCMAKE_TOOLCHAIN_FILE) is the file TOOLCHAIN_FILE, this build's.
+expect_recipe_toolchain() {
+  local given
+  given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$1")
+  expect "the README's CMake block: its toolchain file is this build's" \
+    "$([[ -n $given && $given -ef $2 ]] && echo yes || echo "$given")" "yes"
+}
