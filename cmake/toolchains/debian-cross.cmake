@@ -32,8 +32,12 @@ set(CMAKE_CXX_COMPILER ${cargf_fact_TRIPLET}-g++${compiler_suffix})
 cargf_toolchain_root(/usr/${cargf_fact_TRIPLET})
 
 # Libraries install into the architecture's multiarch directory, as Debian lays them out;
-# GNUInstallDirs chooses it only in a native build.
-set(CMAKE_INSTALL_LIBDIR lib/${cargf_fact_MULTIARCH} CACHE PATH "Object code libraries (lib/MULTIARCH)")
+# GNUInstallDirs chooses it only in a native build. A libdir that the builder gives (dh gives
+# -DCMAKE_INSTALL_LIBDIR=lib/MULTIARCH, with no type) is left to GNUInstallDirs: a set() of a
+# PATH here would make it absolute, under the folder that cmake was run from.
+if(NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR})
+  set(CMAKE_INSTALL_LIBDIR lib/${cargf_fact_MULTIARCH} CACHE PATH "Object code libraries (lib/MULTIARCH)")
+endif()
 
 # The emulator finds the target's dynamic loader and C library under the same root; where the
 # host's processor runs the target's programs itself (HOST_PROCESSORS) and the kernel lets it,
