@@ -19,8 +19,10 @@ arguments recipe source prefix scratch -- "$@"
 readme=$source/README.md
 expected=$source/examples/cargf_example.expected
 # The lines take pkg-config's output as the shell splits it, which a path with a space in it
-# does not survive (pkg-config writes that space as "\ ", for a shell that evaluates it).
-[[ $prefix != *" "* ]] || skip "the README's lines split pkg-config's output at spaces: a prefix with one ($prefix) is not theirs"
+# does not survive (pkg-config writes that space as "\ ", for a shell that evaluates it): for
+# such a prefix the README runs each line through eval, in double quotes, and so does this.
+through_eval=no
+[[ $prefix != *" "* ]] || through_eval=yes
 
 found=$(find "$prefix" -name libcargf.so.1 -print -quit)
 [[ -n $found ]] || fail "no libcargf.so.1 below $prefix"
@@ -31,11 +33,12 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 cp "$source/examples/cargf_example.c" "$scratch/program.c"
 cp "$source/examples/cargf_example_cxx.cpp" "$scratch/program.cpp"
 
-# run_line N LINE: the recipe's Nth line, LINE, in the scratch folder; its output (and
-# errors) in $ran. It must succeed.
+# run_line N LINE: the recipe's Nth line, LINE, in the scratch folder (through eval, for a
+# prefix with a space); its output (and errors) in $ran. It must succeed.
 run_line() {
-  local status=0
-  ran=$(cd "$scratch" && bash -euo pipefail -c "$2" 2>&1) || status=$?
+  local status=0 line=$2
+  [[ $through_eval == no ]] || line="eval \"$2\""
+  ran=$(cd "$scratch" && bash -euo pipefail -c "$line" 2>&1) || status=$?
   ((status == 0)) || fail "line $1 of the recipe ($2) fails (status $status): $ran"
 }
 
