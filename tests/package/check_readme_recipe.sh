@@ -24,6 +24,14 @@ expected=$source/examples/cargf_example.expected
 through_eval=no
 [[ $prefix != *" "* ]] || through_eval=yes
 
+# uftrace finds a program's symbols by the path that the kernel's maps give, which it reads up
+# to a space: the profiling recipe runs in a folder without one (as package.uftrace does).
+if [[ $recipe == profiling && $scratch == *" "* ]]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  [[ $scratch != *" "* ]] || skip "uftrace cannot read a program under $scratch, which has a space in it"
+fi
+
 found=$(find "$prefix" -name libcargf.so.1 -print -quit)
 [[ -n $found ]] || fail "no libcargf.so.1 below $prefix"
 lib=$(dirname "$found")
