@@ -26,10 +26,7 @@ require_tool pkg-config pkg-config
 support=$source/tests/support
 section="WebAssembly: Emscripten, node and the web"
 # recipe N: the section's Nth block, its install PREFIX/TARGET and CARGF_SOURCE this build's.
-recipe() {
-  recipe_block "$source/README.md" "$1" "$section" |
-    sed "s|PREFIX/$fact_TARGET|$prefix|g; s|CARGF_SOURCE|$source|g"
-}
+recipe() { recipe_for_install "$source/README.md" "$1" "$section" "$prefix" "$source" "$fact_TARGET"; }
 capture node_block recipe 1
 
 # proven_run DIRECTORY PROGRAM EMULATOR...: PROGRAM (a .js in DIRECTORY, its link's trace

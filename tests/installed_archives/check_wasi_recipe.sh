@@ -21,10 +21,7 @@ require_tool pkg-config pkg-config
 support=$source/tests/support
 section="WebAssembly: WASI, with wasi-libc"
 # recipe N: the section's Nth block, its install PREFIX/TARGET and CARGF_SOURCE this build's.
-recipe() {
-  recipe_block "$source/README.md" "$1" "$section" |
-    sed "s|PREFIX/$fact_TARGET|$prefix|g; s|CARGF_SOURCE|$source|g"
-}
+recipe() { recipe_for_install "$source/README.md" "$1" "$section" "$prefix" "$source" "$fact_TARGET"; }
 capture compile_block recipe 2
 capture cmake_block recipe 3
 

@@ -20,6 +20,16 @@ recipe_block() {
     END { exit !found }' "$1"
 }
 
+# recipe_for_install FILE N HEADING PREFIX SOURCE_DIR TARGET: recipe_block's lines, with the
+# document's PREFIX/TARGET (the target's install tree) as PREFIX and its CARGF_SOURCE as
+# SOURCE_DIR. It fails where there is no such block.
+recipe_for_install() {
+  local block
+  block=$(recipe_block "$1" "$2" "$3") || return
+  block=${block//"PREFIX/$6"/"$4"}
+  echo "${block//CARGF_SOURCE/"$5"}"
+}
+
 # recipe_option NAME COMMANDS: the value that the shell lines COMMANDS give the CMake option
 # NAME (-DNAME=VALUE), one line for each line that gives it.
 recipe_option() {
