@@ -20,6 +20,24 @@ recipe_block() {
     END { exit !found }' "$1"
 }
 
+# named_block FILE NAME: the lines of the ```sh block of the Markdown file FILE that the line
+# `<!-- block: NAME -->` names (the marker stands on the line before the block's fence), as a
+# user copies them, so that a test runs the very commands that a document gives, wherever the
+# block moves in the file. It fails, saying why, where FILE has no such block, or has two.
+named_block() {
+  awk -v name="$2" -v file="$1" '
+    marked && /^```sh$/ { inside = 1; found++; marked = 0; next }
+    { marked = 0 }
+    inside && /^```/ { inside = 0; next }
+    inside { print; next }
+    $0 == "<!-- block: " name " -->" { marked = 1 }
+    END {
+      if (found == 1) exit 0
+      printf "%s: %s block named \"%s\"\n", file, found ? "more than one" : "no", name > "/dev/stderr"
+      exit 1
+    }' "$1"
+}
+
 # recipe_for_install FILE N HEADING PREFIX SOURCE_DIR TARGET: recipe_block's lines, with the
 # document's PREFIX/TARGET (the target's install tree) as PREFIX and its CARGF_SOURCE as
 # SOURCE_DIR. It fails where there is no such block.
