@@ -3,7 +3,7 @@
 # Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
 # target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
 # BUILDING.md's two tables of targets and its reference of the table's keys, the firmware
-# recipe's table of flags (in the README), and the
+# recipe's table of flags (in docs/firmware.md), and the
 # Debian packages of every target's toolchain and emulator (.ci/target-packages, which
 # .ci/install-debian-packages installs). With -DCHECK=ON it writes nothing and fails if any is
 # not what the table makes, as CI runs it.
@@ -203,7 +203,7 @@ function(cargf_between_markers text marker table out)
   string(SUBSTRING "${text}" ${end} -1 tail)
   set(${out} "${head}${table}${tail}" PARENT_SCOPE)
 endfunction()
-# The firmware recipe's table: each bare-metal target's compiler and flags, and the example's board.
+# docs/firmware.md's table: each bare-metal target's compiler and flags, and the example's board.
 set(firmware_table "| target | compiler | the processor's flags (CPU_FLAGS) | the C library's | the example's board |
 | --- | --- | --- | --- | --- |
 ")
@@ -221,8 +221,8 @@ foreach(name IN LISTS cargf_targets)
     string(APPEND firmware_table "| ${name} | `${cargf_target_${name}_TRIPLET}-gcc` | `${flags}` | ${c_library} | ${board} |\n")
   endif()
 endforeach()
-file(READ ${top}/README.md firmware_readme)
-cargf_between_markers("${firmware_readme}" firmware-flags "${firmware_table}" new_firmware_readme)
+file(READ ${top}/docs/firmware.md firmware_page)
+cargf_between_markers("${firmware_page}" firmware-flags "${firmware_table}" new_firmware_page)
 file(READ ${top}/BUILDING.md building)
 cargf_between_markers("${building}" abi "${user_table}" new_building)
 cargf_between_markers("${new_building}" targets "${proof_table}" new_building)
@@ -255,7 +255,7 @@ set(package_list "# The Debian packages of every target's toolchain and emulator
 ${package_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets
-  ${top}/BUILDING.md new_building ${top}/README.md new_firmware_readme
+  ${top}/BUILDING.md new_building ${top}/docs/firmware.md new_firmware_page
   ${top}/.ci/target-packages package_list)
 set(stale "")
 while(outputs)
