@@ -9,7 +9,7 @@
 # Module.print fills) and, on stderr, its standard error (the element "errors"). Exits with the
 # status that the program's main returned, which the page keeps on the output's element
 # (data-exit-status, set by its Module.onExit), or fails where the page has none: the program
-# did not end there. It fails where LINES leave their server running. LINES are ended after
+# did not end there. It fails where LINES leave their server listening. LINES are ended after
 # SECONDS, their server with them.
 #
 # usage: load_web_page.sh SECONDS LINES PROGRAM.js   (run_emscripten.sh's EMULATOR, which
@@ -28,7 +28,7 @@ trap 'rm -rf "$scratch"' EXIT
 port=${BASH_REMATCH[1]}
 if (: </dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
   free=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  lines=${lines//" $port "/" $free "} lines=${lines//:$port\//:$free/}
+  lines=${lines//" $port "/" $free "} lines=${lines//:$port\//:$free/} port=$free
 fi
 
 # The lines' chromium, with a fresh profile, so that no user's own is read or written.
@@ -37,25 +37,26 @@ printf '#!/bin/bash\nexec %q --user-data-dir=%q "$@"\n' "$(command -v chromium)"
   >"$scratch/bin/chromium"
 chmod +x "$scratch/bin/chromium"
 # timeout puts itself and the lines' shell, with the server that it starts, in a process
-# group of their own (its own id), which it ends whole after SECONDS: what is left of that
-# group once the lines are done is a server that they did not stop.
+# group of their own (its own id), which it ends whole after SECONDS. What is left of that
+# group once the lines are done (a server that they did not stop, Chromium's crash handler)
+# is ended then too.
 status=0
 PATH=$scratch/bin:$PATH timeout "$seconds" bash -e -c "$lines" >"$scratch/document.html" 2>"$scratch/lines.log" &
 group=$!
 wait "$group" || status=$?
-# (A server that the lines killed is gone once its new parent has reaped it: a moment.)
+# (A server that the lines killed stops listening as it exits: in a moment.)
 left=yes
-for _ in $(seq 20); do
-  kill -0 -- -"$group" 2>/dev/null || { left=no; break; }
+for _ in $(seq 30); do
+  (: </dev/tcp/127.0.0.1/"$port") 2>/dev/null || { left=no; break; }
   sleep 0.1
 done
-[[ $left == no ]] || kill -- -"$group" 2>/dev/null || true
+kill -- -"$group" 2>/dev/null || true
 if ((status != 0)); then
   echo "FAIL: the page's lines exited with status $status loading $page:"
   tail -n 20 "$scratch/lines.log"
   exit 1
 fi
-[[ $left == no ]] || { echo "FAIL: the page's lines left their server running"; exit 1; }
+[[ $left == no ]] || { echo "FAIL: the page's lines left their server listening on port $port"; exit 1; }
 
 # element_text ID: the text of the document's element ID (a <pre>), its markup's escapes undone.
 document=$(<"$scratch/document.html")
