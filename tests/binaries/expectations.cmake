@@ -268,7 +268,7 @@ cargf_expect(m68k
     [=[^movel %d[0-7],%sp@\([0-9]+\)$]=])
 
 cargf_expect(hppa
-  WHY "the parts in r25 and r26, through a frame into fr5 and fr4; no tail call from 32-bit PIC code into another module"
+  WHY "the parts in r25 (real) and r26, through a frame into fr5 and fr4; no tail call from 32-bit PIC code into another module"
   # Its PLT holds the descriptors beside the code that reads them.
   WRITABLE_CODE 1
   # PA-RISC moves no word between general and floating-point registers but through memory, so
