@@ -143,6 +143,12 @@ macro(cargf_table_block table role)
   cmake_parse_arguments(PARSE_ARGV 1 stated "" "${values}" "${lists}")
   set(block "block ${name} of ${cargf_${table}_file}")
   if(stated_UNPARSED_ARGUMENTS)
+    list(GET stated_UNPARSED_ARGUMENTS 0 word)
+    string(REGEX REPLACE "^ALSO_" "" word "${word}")
+    if(DEFINED cargf_key_${word}_table AND cargf_key_${word}_table IN_LIST cargf_tables)
+      message(FATAL_ERROR "cargf: ${block} states ${word}, a key of "
+        "${cargf_${cargf_key_${word}_table}_file}: the target's block there states it")
+    endif()
     message(FATAL_ERROR "cargf: ${block}: unknown facts ${stated_UNPARSED_ARGUMENTS}")
   elseif(name IN_LIST cargf_${table}_blocks)
     message(FATAL_ERROR "cargf: a second block named ${name} in ${cargf_${table}_file}")
@@ -246,13 +252,30 @@ macro(cargf_table_block table role)
 endmacro()
 
 # cargf_table_complete(TABLE): at the end of a table OF another, stops unless it has a block
-# for each of the targets.
+# for each of the targets, and where a list of a target's, of any table, holds a key's name: a
+# key of one table written in a block of the other reads as a value of the list before it.
 function(cargf_table_complete table)
+  set(keys "")
+  foreach(each IN LISTS cargf_tables)
+    list(APPEND keys ${cargf_${each}_keys})
+  endforeach()
   foreach(name IN LISTS cargf_targets)
-    if(NOT cargf_${table}_block_${name}_role STREQUAL "target")
+    if(NOT name IN_LIST cargf_${table}_blocks OR NOT cargf_${table}_block_${name}_role STREQUAL "target")
       message(FATAL_ERROR "cargf: target ${name} has no block in ${cargf_${table}_file}: "
         "every target has one, if only a LIKE")
     endif()
+    foreach(key IN LISTS keys)
+      if(NOT cargf_key_${key}_kind STREQUAL "list")
+        continue()
+      endif()
+      foreach(value IN LISTS cargf_target_${name}_${key})
+        string(REGEX REPLACE "^ALSO_" "" value "${value}")
+        if(value IN_LIST keys)
+          message(FATAL_ERROR "cargf: target ${name}'s ${key} holds ${value}, a key of "
+            "${cargf_${cargf_key_${value}_table}_file}: the target's block there states it")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
 endfunction()
 
