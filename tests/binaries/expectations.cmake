@@ -60,8 +60,9 @@ cargf_expect_key(BUDGET_THROUGH_GOT value FOR elf-shared-library DOC
   "the budget where the compiler takes atan2f's address from the GOT under the library's"
   "-fno-plt, where BUDGET counts a direct tail call through the PLT, which an older compiler"
   "makes there instead: configure finds which (cmake/toolchain_probes.cmake)")
-cargf_expect_key(LANDING value DOC
-  "extended regular expression of the landing pad, where the objects carry one")
+cargf_expect_key(LANDING value FOR elf DOC
+  "extended regular expression of the landing pad, where the objects carry one (the marks of"
+  "PROTECTION)")
 cargf_expect_key(TRANSFER value DOC
   "extended regular expression of the jump or call to atan2f, which the code makes exactly once")
 cargf_expect_key(ALLOWED list DOC
