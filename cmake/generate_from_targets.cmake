@@ -4,9 +4,9 @@
 # checks' expectations (tests/binaries/expectations.cmake): the presets of every target but the
 # machine's own (cmake/presets/targets.json, which CMakePresets.json includes), BUILDING.md's
 # two tables of targets and its references of the two tables' keys, the firmware recipe's table
-# of flags (in the README), and the Debian packages of every target's toolchain and emulator
-# (.ci/target-packages, which .ci/install-debian-packages installs). With -DCHECK=ON it writes
-# nothing and fails if any is not what the tables make, as CI runs it.
+# of flags (in firmware_document, the README), and the Debian packages of every target's
+# toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs).
+# With -DCHECK=ON it writes nothing and fails if any is not what the tables make, as CI runs it.
 #
 #   cmake -P cmake/generate_from_targets.cmake              (after changing a table)
 #   cmake -DCHECK=ON -P cmake/generate_from_targets.cmake   (CI)

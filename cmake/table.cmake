@@ -47,8 +47,8 @@ macro(cargf_table table)
 endmacro()
 
 # cargf_target_kind(KIND WHEN CONDITION DOC TEXT...): KIND, a kind of target, is every target
-# whose facts make CONDITION true (an if() condition on fact_KEY, of its earlier keys). A key
-# applies to the kinds that it names (FOR KIND...), and to every target where it names none.
+# whose facts make CONDITION true (an if() condition on the target's facts of the table, as
+# fact_KEY). A key applies to the kinds that it names (FOR KIND...), or to every target.
 function(cargf_target_kind kind)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WHEN" "DOC")
   if(arg_UNPARSED_ARGUMENTS OR arg_WHEN STREQUAL "" OR NOT arg_DOC)
