@@ -103,8 +103,12 @@ calls_cargf_itself() {  # the compiler left a real call of cargf (or of __wrap_c
 
 case $step in
 install)
-  rm -rf "$prefix"
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+  # The user's own install's list of files, which the README's uninstall line reads, outlives
+  # this one's.
+  manifest=$build/install_manifest.txt
+  before=$(cat "$manifest" 2>/dev/null || echo "(none)")
+  bash "$source/tests/support/install_build.sh" "$build" "$prefix"
+  expect "the build's install_manifest.txt after this install" "$(cat "$manifest" 2>/dev/null || echo "(none)")" "$before"
   lib=$(libdir)
   capture version sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt"
   expect "the installed files" "$(words "$(files_below "$prefix")")" \

@@ -79,8 +79,7 @@ imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.
 
 case $step in
 install)
-  rm -rf "$prefix"
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+  bash "$source/tests/support/install_build.sh" "$build" "$prefix"
   expect "the installed files" "$(words "$(files_below "$prefix")")" "$(words "$installed")"
   expect "no DLL in lib/" "$(find "$prefix/lib" -name '*.dll')" ""
   expect "LICENSE.txt is the licence" "$(cmp "$prefix/LICENSE.txt" "$source/LICENSE" && echo yes)" "yes"
