@@ -43,8 +43,7 @@ run_lines() {
   ((status == 0)) || fail "the recipe's $1 lines fail (status $status): $(cat "$scratch/$1.out")"
 }
 
-rm -rf "$prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null || fail "the build does not install into $prefix"
+bash "$source/tests/support/install_build.sh" "$build" "$prefix" || fail "the build does not install into $prefix"
 clone_view "$source" "$scratch"
 cp "$source/examples/cargf_example.c" "$scratch/program.c"
 export PREFIX=$prefix
