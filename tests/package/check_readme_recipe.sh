@@ -79,11 +79,6 @@ esac
 
 if [[ $recipe == binding ]]; then
   require_tool ld.lld lld
-  pkg_config_words() {  # pkg_config_words ARRAY ARG...: pkg-config's words, as the shell reads them
-    local printed
-    capture printed pkg-config "${@:2}"
-    eval "$1=($printed)"  # pkg-config quotes a space in a path with a backslash, for the shell
-  }
   pkg_config_words cflags --cflags cargf
   pkg_config_words libs --libs cargf
   by_hand=(-fno-builtin-cargf -o program program.c)
