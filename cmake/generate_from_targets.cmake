@@ -4,7 +4,7 @@
 # checks' expectations (tests/binaries/expectations.cmake): the presets of every target but the
 # machine's own (cmake/presets/targets.json, which CMakePresets.json includes), BUILDING.md's
 # two tables of targets and its references of the two tables' keys, the firmware recipe's table
-# of flags (in firmware_document, the README), and the Debian packages of every target's
+# of flags (in firmware_document, docs/firmware.md), and the Debian packages of every target's
 # toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs).
 # With -DCHECK=ON it writes nothing and fails if any is not what the tables make, as CI runs it.
 #
@@ -15,7 +15,7 @@ get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/cmake/targets.cmake)
 include(${top}/tests/binaries/expectations.cmake)
 # The document that holds the firmware recipe's table of flags.
-set(firmware_document ${top}/README.md)
+set(firmware_document ${top}/docs/firmware.md)
 
 # The presets of one target NAME: configure, build, package, test, and the workflow of all
 # four, which `cmake --workflow --preset NAME` runs. A native-toolchain target (PRESET) is

@@ -42,14 +42,6 @@ runs_as_expected() {
 
 with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
 
-# pkg_config_words ARRAY ARG...: ARRAY := the words that `pkg-config ARG...` prints, as the
-# shell reads them: pkg-config quotes a space in a path with a backslash, for the shell.
-pkg_config_words() {
-  local printed
-  capture printed pkg-config "${@:2}"
-  eval "$1=($printed)"  # pkg-config's own output, quoted for exactly this
-}
-
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
 linker_trace_of_cargf=-Wl,-y,cargf
