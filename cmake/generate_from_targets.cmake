@@ -1,20 +1,23 @@
 # SPDX-License-Identifier: MIT
 #
-# Writes what comes from the table of targets (cmake/targets.cmake): the presets of every
-# target but the machine's own (cmake/presets/targets.json, which CMakePresets.json includes),
-# BUILDING.md's two tables of targets and its reference of the table's keys, the firmware
-# recipe's table of flags (in the README), the
-# Debian packages of every target's toolchain and emulator (.ci/target-packages, which
-# .ci/install-debian-packages installs), the list of workflow presets that .ci/run reads
-# (.ci/workflow-presets), and the hosted CI's workflow, a job for each stage of .ci/run
-# (.github/workflows/ci.yml, by .ci/github-workflow). With -DCHECK=ON it writes nothing and fails if any is not what the
-# table makes, as CI runs it.
+# Writes what comes from the table of targets (cmake/targets.cmake) and the table of the
+# checks' expectations (tests/binaries/expectations.cmake): the presets of every target but the
+# machine's own (cmake/presets/targets.json, which CMakePresets.json includes), BUILDING.md's
+# two tables of targets and its references of the two tables' keys, the firmware recipe's table
+# of flags (in firmware_document, docs/firmware.md), the Debian packages of every target's
+# toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs), the
+# list of workflow presets that .ci/run reads (.ci/workflow-presets), and the hosted CI's
+# workflow, a job for each stage of .ci/run (.github/workflows/ci.yml, by .ci/github-workflow).
+# With -DCHECK=ON it writes nothing and fails if any is not what the tables make, as CI runs it.
 #
-#   cmake -P cmake/generate_from_targets.cmake              (after changing the table)
+#   cmake -P cmake/generate_from_targets.cmake              (after changing a table)
 #   cmake -DCHECK=ON -P cmake/generate_from_targets.cmake   (CI)
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/cmake/targets.cmake)
+include(${top}/tests/binaries/expectations.cmake)
+# The document that holds the firmware recipe's table of flags.
+set(firmware_document ${top}/docs/firmware.md)
 
 # The presets of one target NAME: configure, build, package, test, and the workflow of all
 # four, which `cmake --workflow --preset NAME` runs. A native-toolchain target (PRESET) is
@@ -165,30 +168,48 @@ foreach(name IN LISTS cargf_targets)
   cargf_target_runs(${name} run packages left_out)
   string(APPEND proof_table "| ${name} | ${run} | ${packages} | ${left_out} |\n")
 endforeach()
-# BUILDING.md's reference of the keys, from their declarations.
-set(key_table "| key | kind | default | meaning |
-| --- | --- | --- | --- |
+# cargf_key_reference(TABLE OUT): BUILDING.md's reference of TABLE's keys, from their
+# declarations.
+function(cargf_key_reference table out)
+  set(key_table "| key | kind | default | applies to | meaning |
+| --- | --- | --- | --- | --- |
 ")
-foreach(key IN LISTS cargf_target_keys)
-  set(kind ${cargf_key_${key}_kind})
-  set(default "${cargf_key_${key}_default}")
-  if(cargf_key_${key}_computed)
-    set(default "computed")
-  elseif(NOT default STREQUAL "")
-    list(JOIN default " " default)
-    set(default "`${default}`")
-  endif()
-  set(doc "${cargf_key_${key}_doc}")
-  if(cargf_key_${key}_excludes)
-    list(JOIN cargf_key_${key}_excludes ", " excludes)
-    string(APPEND doc " (a block that states it has no ${excludes})")
-  endif()
-  if(NOT cargf_key_${key}_summary STREQUAL "")
-    string(APPEND doc "; what runs where says \"${cargf_key_${key}_summary}\"")
-  endif()
-  string(REPLACE "|" "\\|" doc "${doc}")
-  string(APPEND key_table "| `${key}` | ${kind} | ${default} | ${doc} |\n")
+  foreach(key IN LISTS cargf_${table}_keys)
+    set(kind ${cargf_key_${key}_kind})
+    set(default "${cargf_key_${key}_default}")
+    if(cargf_key_${key}_computed)
+      set(default "computed")
+    elseif(NOT default STREQUAL "")
+      list(JOIN default " " default)
+      set(default "`${default}`")
+    endif()
+    set(applies "every target")
+    if(cargf_key_${key}_for)
+      list(JOIN cargf_key_${key}_for "`, `" applies)
+      set(applies "`${applies}`")
+    endif()
+    set(doc "${cargf_key_${key}_doc}")
+    if(cargf_key_${key}_excludes)
+      list(JOIN cargf_key_${key}_excludes ", " excludes)
+      string(APPEND doc " (a block that states it has no ${excludes})")
+    endif()
+    if(NOT cargf_key_${key}_summary STREQUAL "")
+      string(APPEND doc "; what runs where says \"${cargf_key_${key}_summary}\"")
+    endif()
+    string(REPLACE "|" "\\|" doc "${doc}")
+    string(APPEND key_table "| `${key}` | ${kind} | ${default} | ${applies} | ${doc} |\n")
+  endforeach()
+  set(${out} "${key_table}" PARENT_SCOPE)
+endfunction()
+# The kinds of target that the keys apply to, and how a target's facts make it one.
+set(kind_table "| kind of target | what it is |
+| --- | --- |
+")
+foreach(kind IN LISTS cargf_kinds)
+  string(APPEND kind_table "| `${kind}` | ${cargf_kind_${kind}_doc} |\n")
 endforeach()
+cargf_key_reference(target target_keys)
+cargf_key_reference(expect expect_keys)
 
 # cargf_between_markers(TEXT MARKER TABLE OUT): TEXT with TABLE between its lines
 # <!-- MARKER: begin --> and <!-- MARKER: end -->.
@@ -205,30 +226,36 @@ function(cargf_between_markers text marker table out)
   string(SUBSTRING "${text}" ${end} -1 tail)
   set(${out} "${head}${table}${tail}" PARENT_SCOPE)
 endfunction()
-# The firmware recipe's table: each bare-metal target's compiler and flags, and the example's board.
-set(firmware_table "| target | compiler | the processor's flags (CPU_FLAGS) | the C library's | the example's board |
+# cargf_firmware_table(DOCUMENT OUT): DOCUMENT's text with the firmware recipe's table between
+# its markers: each bare-metal target's compiler and flags, and the example's board.
+function(cargf_firmware_table document out)
+  set(firmware_table "| target | compiler | the processor's flags (CPU_FLAGS) | the C library's | the example's board |
 | --- | --- | --- | --- | --- |
 ")
-foreach(name IN LISTS cargf_targets)
-  if(cargf_target_${name}_TOOLCHAIN STREQUAL "bare-metal.cmake")
-    list(JOIN cargf_target_${name}_CPU_FLAGS " " flags)
-    set(c_library "`--specs=picolibc.specs`")
-    if(cargf_target_${name}_C_LIBRARY STREQUAL "newlib")
-      set(c_library "none (newlib is the compiler's own)")
+  foreach(name IN LISTS cargf_targets)
+    if(cargf_target_${name}_TOOLCHAIN STREQUAL "bare-metal.cmake")
+      list(JOIN cargf_target_${name}_CPU_FLAGS " " flags)
+      set(c_library "`--specs=picolibc.specs`")
+      if(cargf_target_${name}_C_LIBRARY STREQUAL "newlib")
+        set(c_library "none (newlib is the compiler's own)")
+      endif()
+      set(board "none")
+      if(cargf_target_${name}_FIRMWARE_BOARD)
+        set(board "`${cargf_target_${name}_FIRMWARE_BOARD}`")
+      endif()
+      string(APPEND firmware_table "| ${name} | `${cargf_target_${name}_TRIPLET}-gcc` | `${flags}` | ${c_library} | ${board} |\n")
     endif()
-    set(board "none")
-    if(cargf_target_${name}_FIRMWARE_BOARD)
-      set(board "`${cargf_target_${name}_FIRMWARE_BOARD}`")
-    endif()
-    string(APPEND firmware_table "| ${name} | `${cargf_target_${name}_TRIPLET}-gcc` | `${flags}` | ${c_library} | ${board} |\n")
-  endif()
-endforeach()
-file(READ ${top}/README.md firmware_readme)
-cargf_between_markers("${firmware_readme}" firmware-flags "${firmware_table}" new_firmware_readme)
+  endforeach()
+  file(READ ${document} text)
+  cargf_between_markers("${text}" firmware-flags "${firmware_table}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+cargf_firmware_table(${firmware_document} new_firmware_document)
 file(READ ${top}/BUILDING.md building)
 cargf_between_markers("${building}" abi "${user_table}" new_building)
 cargf_between_markers("${new_building}" targets "${proof_table}" new_building)
-cargf_between_markers("${new_building}" keys "${key_table}" new_building)
+cargf_between_markers("${new_building}" keys "${kind_table}\n${target_keys}" new_building)
+cargf_between_markers("${new_building}" expectation-keys "${expect_keys}" new_building)
 
 # The Debian packages of every target's toolchain and emulator, one a line, each with the
 # presets that need it (the machine's own target's is the default preset).
@@ -287,7 +314,7 @@ set(workflow_list "# The workflow presets, as `cmake --list-presets=workflow` li
 ${workflow_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets
-  ${top}/BUILDING.md new_building ${top}/README.md new_firmware_readme
+  ${top}/BUILDING.md new_building ${firmware_document} new_firmware_document
   ${top}/.ci/target-packages package_list ${top}/.ci/workflow-presets workflow_list)
 set(stale "")
 while(outputs)
@@ -318,5 +345,6 @@ else()
   execute_process(COMMAND bash ${top}/.ci/github-workflow COMMAND_ERROR_IS_FATAL ANY)
 endif()
 if(stale)
-  message(FATAL_ERROR "not what cmake/targets.cmake makes: ${stale}; run cmake -P cmake/generate_from_targets.cmake")
+  message(FATAL_ERROR "not what cmake/targets.cmake and tests/binaries/expectations.cmake make: "
+    "${stale}; run cmake -P cmake/generate_from_targets.cmake")
 endif()

@@ -8,7 +8,7 @@
 #                     [NOT_BUILT REASON] [SANITIZE CHECKS])
 #   The rules of the calling directory's programs, linked with the cargf library targets
 #   LIBRARIES, each of which carries its flavour as its CARGF_FLAVOUR property, for the target
-#   whose facts the caller has (cargf_fact_*: cargf_target_facts() of cmake/targets.cmake, with
+#   whose facts the caller has (cargf_fact_*: cargf_target_facts() of cmake/table.cmake, with
 #   what the toolchain found, as tests/bare_metal_board.cmake adds). START_SOURCES: the start
 #   code that every program is built with, where the C library has none for the board (the
 #   caller enables ASM for it, which a function cannot). CXX_HEADERS_FLAGS: where the target has

@@ -1,17 +1,18 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The firmware example (examples/firmware) as a user builds it, by USE:
-#   find-package      its CMake project, by the README's CMake block as it is written, with
-#                     PREFIX/cortex-m4f the install PREFIX and the target's own CARGF_TARGET and
+#   find-package      its CMake project, by docs/firmware.md's block "cmake" as it is written,
+#                     with the install as its PREFIX and the target's own CARGF_TARGET and
 #                     FIRMWARE_BOARD for the Cortex-M4F's (whose toolchain file must be this build's)
 #   add_subdirectory  the same, with the block's other way in place of cargf_DIR: cargf's
 #                     source built as a part of it (CARGF_SOURCE_DIR)
-#   compiler-line     the compiler alone, as the README writes the line: the
+#   compiler-line     the compiler alone, as the page writes the line: the
 #                     processor's and the C library's flags (C_FLAGS), pkg-config's flags of the
 #                     install's cargf_static, the board's sources and linker script
-#   readme            the README's own recipe, its block "By the compiler alone" (the second),
-#                     as it is written, with PREFIX/TARGET the install (for the target it names):
-#                     its lines up to QEMU's build the firmware, and QEMU's line runs it
+#   readme            the page's own block for the target, "firmware-TARGET", as it is written,
+#                     with the install as its PREFIX: its lines up to QEMU's build the firmware,
+#                     and QEMU's line runs it
+# The page's blocks run in a clone (a view of SOURCE_DIR).
 # for the target's board (fact_FIRMWARE_BOARD). Its link map must show cargf from this
 # library's archive, never the C library's, before it runs (support/run_semihosted.sh proves
 # it from the map and the symbol table); then it runs under fact_FIRMWARE_EMULATOR, and what
@@ -28,28 +29,30 @@ example=$source/examples/firmware
 build=$scratch/$use
 rm -rf "$build" && mkdir -p "$build"
 firmware=$build/firmware.elf
-firmware_section="Firmware: Cortex-M and RISC-V, with picolibc or newlib"  # README.md's
+page=$source/docs/firmware.md
+export PREFIX=$prefix
 
 case $use in
   find-package | add_subdirectory)
-    # The block's commands for this test: run from cargf's source, its build folder this
-    # test's, the install PREFIX, and this target and its board for the Cortex-M4F's.
-    capture recipe recipe_block "$source/README.md" 4 "$firmware_section"
-    recipe=$(sed -E -e "s|build/firmware|$build|g" -e "s|PREFIX/cortex-m4f/|$prefix/|g" -e "s|CARGF_SOURCE\b|$source|g" \
-      -e "s/-DCARGF_TARGET=cortex-m4f( |\$)/-DCARGF_TARGET=$fact_TARGET\1/" \
+    # The block's commands for this test: run in the clone, for this target and its board
+    # in place of the Cortex-M4F's.
+    clone_view "$source" "$build"
+    firmware=$build/build/firmware/firmware.elf
+    capture recipe named_block "$page" cmake
+    recipe=$(sed -E -e "s/-DCARGF_TARGET=cortex-m4f( |\$)/-DCARGF_TARGET=$fact_TARGET\1/" \
       -e "s/-DFIRMWARE_BOARD=mps2-an386( |\$)/-DFIRMWARE_BOARD=$fact_FIRMWARE_BOARD\1/" <<<"$recipe")
     if [[ $use == add_subdirectory ]]; then
       # The block's comment: "or, in place of cargf_DIR:  -DCARGF_SOURCE_DIR=...".
       other=$(sed -n 's/^#.* in place of cargf_DIR: *\(-D[^ ]*\)$/\1/p' <<<"$recipe")
-      [[ -n $other ]] || fail "the README's CMake block gives no other way in place of cargf_DIR"
+      [[ -n $other ]] || fail "the page's CMake block gives no other way in place of cargf_DIR"
       recipe=$(sed "s|-Dcargf_DIR=[^ ]*|$other|" <<<"$recipe")
     fi
-    expect_recipe_toolchain "$recipe" "$toolchain"
-    expect "the README's CMake block: its target and board" \
+    expect_recipe_toolchain "$recipe" "$toolchain" "$build"
+    expect "the page's CMake block: its target and board" \
       "$(recipe_option CARGF_TARGET "$recipe") $(recipe_option FIRMWARE_BOARD "$recipe")" \
       "$fact_TARGET $fact_FIRMWARE_BOARD"
-    (cd "$source" && bash -euo pipefail -c "$recipe") >"$build.build.log" 2>&1 ||
-      fail "the README's CMake block does not build the firmware (log: $build.build.log)"
+    (cd "$build" && bash -euo pipefail <<<"$recipe") >"$build.build.log" 2>&1 ||
+      fail "the page's CMake block does not build the firmware (log: $build.build.log)"
     ;;
   compiler-line)
     case $fact_FIRMWARE_BOARD in
@@ -68,14 +71,13 @@ case $use in
       fail "the compiler's line does not link the firmware (log: $build.build.log)"
     ;;
   readme)
-    capture recipe recipe_block "$source/README.md" 2 "$firmware_section"
-    recipe=${recipe//PREFIX\/$fact_TARGET/$prefix}
-    build_lines=$(sed '/^qemu-/,$d' <<<"$recipe")
+    capture recipe named_block "$page" "firmware-$fact_TARGET"
+    build_lines=$(lines_before '^qemu-' "$recipe")
     run_line=$(sed -n 's/^\(qemu-.* -kernel\) firmware[.]elf$/\1/p' <<<"$recipe")
-    [[ -n $run_line ]] || fail "the README's recipe ends with no QEMU line that runs firmware.elf"
-    cp "$example"/* "$build/"
-    (cd "$build" && bash -euo pipefail -c "$build_lines") >"$build.build.log" 2>&1 ||
-      fail "the README's recipe does not build the firmware (log: $build.build.log)"
+    [[ -n $run_line ]] || fail "the page's block ends with no QEMU line that runs firmware.elf"
+    clone_view "$source" "$build"
+    (cd "$build" && bash -euo pipefail <<<"$build_lines") >"$build.build.log" 2>&1 ||
+      fail "the page's block does not build the firmware (log: $build.build.log)"
     fact_FIRMWARE_EMULATOR=$run_line
     ;;
   *) fail "--use is '$use'" ;;

@@ -1,13 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The README's recipe for Linux on another architecture (its section "Linux on another
-# architecture") as a user runs it, for the target it is written for, with this test's build
-# BUILD for the recipe's build/TARGET and the scratch PREFIX for its $HOME/cargf-TARGET: its
-# first block installs the build, builds the example with pkg-config and shows which cargf it
-# took, which must be what the recipe's comment says, then runs it under qemu, once this test's
-# own proof agrees; its second builds the examples' CMake project (a copy) against the install,
-# whose programs are proven and run the same way; its toolchain file and target must be this
-# build's.
+# docs/linux-cross.md's recipe as a user runs it, for the target it is written for, in a clone
+# (a view of SOURCE_DIR) with this test's install of the build BUILD_DIR as its PREFIX: its
+# block "pkg-config" builds the example and shows which cargf it took, which must be what the
+# objdump line's comment says, then runs it under qemu, once this test's own proof agrees; its
+# block "cmake" builds the examples' CMake project against the install, whose programs are
+# proven and run the same way, and its toolchain file and target must be this build's.
 #
 # usage: check_cross_recipe.sh --build=BUILD_DIR --source=SOURCE_DIR --toolchain=TOOLCHAIN_FILE
 #          --prefix=PREFIX --scratch=SCRATCH_DIR
@@ -17,15 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 source "${FACTS:?}"
 
 arguments build source toolchain prefix scratch -- "$@"
+page=$source/docs/linux-cross.md
 expected=$source/examples/cargf_example.expected
 libdir=$prefix/lib/${fact_MULTIARCH[*]}
-
-# The recipe's block N for this test: its build folder and install tree are this test's, and
-# CARGF_SOURCE is this source tree.
-recipe() {
-  recipe_block "$source/README.md" "$1" "Linux on another architecture" |
-    sed -e "s|build/$fact_TARGET\b|$build|g" -e "s|\$HOME/cargf-$fact_TARGET\b|$prefix|g" -e "s|CARGF_SOURCE\b|$source|g"
-}
 
 # runs_as_expected PROGRAM HOW: once PROGRAM is shown to call this cargf (HOW: "shared library"
 # or "own"), by its own files and by the loader's bindings under the recipe's qemu line, runs
@@ -43,41 +35,48 @@ runs_as_expected() {
   expect "$program prints what the example shows" "$(cat "$program.out")" "$(cat "$expected")"
 }
 
-rm -rf "$prefix" "$scratch" && mkdir -p "$scratch"
-capture block recipe 1
-# The lines up to qemu's build and show; qemu's line runs the program, once it is proven.
-build_lines=$(lines_matching -v '^qemu-' "$block")
-run_line=$(sed -n 's|^\(qemu-.*\) [.]/program$|\1|p' <<<"$block")
-[[ -n $run_line ]] || fail "the recipe's first block has no qemu line that runs ./program"
-read -r -a emulator <<<"$run_line"
-# The recipe's nm line says, in its comment, what it shows for this library's cargf.
-shows=$(sed -n 's/^[^#]*-nm .*# *\(.*[^ ]\) *$/\1/p' <<<"$block")
-[[ -n $shows ]] || fail "the recipe's first block has no nm line that says what it shows"
+# run_lines NAME LINES: LINES run in the clone, as the page's shell runs them; their output in
+# $scratch/NAME.out, which must be their success.
+run_lines() {
+  local status=0
+  (cd "$scratch" && bash -euo pipefail <<<"$2") >"$scratch/$1.out" 2>&1 || status=$?
+  ((status == 0)) || fail "the recipe's $1 lines fail (status $status): $(cat "$scratch/$1.out")"
+}
 
+bash "$source/tests/support/install_build.sh" "$build" "$prefix" || fail "the build does not install into $prefix"
+clone_view "$source" "$scratch"
 cp "$source/examples/cargf_example.c" "$scratch/program.c"
-status=0
-(cd "$scratch" && bash -euo pipefail -c "$build_lines") >"$scratch/shown" 2>&1 || status=$?
-((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$scratch/shown")"
-# (What it prints but CMake's install messages, "-- Installing: ..." and the like.)
-shown=$(lines_matching -v '^-- ' "$(cat "$scratch/shown")" | tr -s ' ' | sed 's/^ //')
-expect "the recipe: what its nm line shows" "$shown" "$shows"
+export PREFIX=$prefix
+
+capture block named_block "$page" pkg-config
+# The lines up to qemu's build and show; qemu's line runs the program, once it is proven.
+run_line=$(lines_matching '^qemu-.* [.]/program$' "$block")
+[[ -n $run_line ]] || fail "the recipe's pkg-config block has no qemu line that runs ./program"
+# (qemu and its options, as the shell reads them: the block's quoted words, expanded.)
+eval "emulator=(${run_line% ./program})"
+# The recipe's objdump line says, in its comment, the relocation it shows for this cargf.
+shows=$(sed -n 's/^[^#]*-objdump -R .*# *\(.*[^ ]\) *$/\1/p' <<<"$block")
+[[ -n $shows ]] || fail "the recipe's pkg-config block has no objdump line that says what it shows"
+run_lines pkg-config "$(lines_before '^qemu-' "$block")"
+# The relocation's type and symbol, as the comment gives them, without its offset.
+shown=$(lines_matching 'cargf' "$(cat "$scratch/pkg-config.out")" | awk '{ print $2, $3 }')
+expect "the recipe: what its objdump line shows" "$shown" "$shows"
 ((checks_failed == 0)) || fail "the recipe's program is not shown to call this cargf; not run"
 runs_as_expected "$scratch/program" "shared library"
-status=0
-(cd "$scratch" && bash -euo pipefail -c "$run_line ./program") >"$scratch/ran" 2>&1 || status=$?
-expect "the recipe's run exits" "$status" "0"
-expect "the recipe's run prints what the example shows" "$(cat "$scratch/ran")" "$(cat "$expected")"
+run_lines pkg-config-run "$run_line"
+expect "the recipe's run prints what the example shows" "$(cat "$scratch/pkg-config-run.out")" "$(cat "$expected")"
 
-# With CMake: the examples' project, configured and built as the second block has it.
-project=$scratch/cmake
-examples_copy "$source" "$project"
-capture block recipe 2
-expect_recipe_toolchain "$block" "$toolchain"
+# With CMake: the examples' project, configured and built as the block has it, its programs
+# proven before the block's qemu line runs the first.
+capture block named_block "$page" cmake
+expect_recipe_toolchain "$block" "$toolchain" "$scratch"
 expect "the recipe's CMake block: its target" "$(recipe_option CARGF_TARGET "$block")" "$fact_TARGET"
-(cd "$project" && bash -euo pipefail -c "$block") >"$project.log" 2>&1 ||
-  fail "the recipe's CMake block does not build the examples (log: $project.log)"
-runs_as_expected "$project/build/cargf_example" "shared library"
+run_lines cmake "$(lines_before '^qemu-' "$block")"
+programs=$scratch/build/example-$fact_TARGET
+runs_as_expected "$programs/cargf_example" "shared library"
 for program in cargf_example_static cargf_example_profiled; do
-  runs_as_expected "$project/build/$program" own
+  runs_as_expected "$programs/$program" own
 done
+run_lines cmake-run "$(lines_from '^qemu-' "$block")"
+expect "the recipe's CMake program prints what the example shows" "$(cat "$scratch/cmake-run.out")" "$(cat "$expected")"
 finish

@@ -42,14 +42,6 @@ runs_as_expected() {
 
 with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
 
-# pkg_config_words ARRAY ARG...: ARRAY := the words that `pkg-config ARG...` prints, as the
-# shell reads them: pkg-config quotes a space in a path with a backslash, for the shell.
-pkg_config_words() {
-  local printed
-  capture printed pkg-config "${@:2}"
-  eval "$1=($printed)"  # pkg-config's own output, quoted for exactly this
-}
-
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
 linker_trace_of_cargf=-Wl,-y,cargf
@@ -103,8 +95,12 @@ calls_cargf_itself() {  # the compiler left a real call of cargf (or of __wrap_c
 
 case $step in
 install)
-  rm -rf "$prefix"
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+  # The user's own install's list of files, which the README's uninstall line reads, outlives
+  # this one's.
+  manifest=$build/install_manifest.txt
+  before=$(cat "$manifest" 2>/dev/null || echo "(none)")
+  bash "$source/tests/support/install_build.sh" "$build" "$prefix"
+  expect "the build's install_manifest.txt after this install" "$(cat "$manifest" 2>/dev/null || echo "(none)")" "$before"
   lib=$(libdir)
   capture version sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt"
   expect "the installed files" "$(words "$(files_below "$prefix")")" \

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The installed package on Windows, used as a MinGW-w64 user uses it: `install` lays the build
 # tree out in PREFIX and checks what is there; `find-package` and `pkg-config` build the
-# examples against PREFIX, by the README's CMake block (with the build's toolchain, which must
-# be the block's) and by their make recipe, and run them under wine with nothing but the
-# installed DLL beside them; `recipe` runs the README's commands that build a program and show
-# which cargf it took; `zip` makes the ZIP with CPack and checks that it holds the install tree.
+# examples against PREFIX, by docs/windows.md's block "cmake" (with the build's toolchain,
+# which must be the block's) and by their make recipe, and run them under wine with nothing
+# but the installed DLL beside them; `recipe` runs the page's blocks "link" and "run", which
+# build a program, show which cargf it took and run it; `zip` makes the ZIP with CPack and
+# checks that it holds the install tree. The page's blocks run in a clone (a view of
+# SOURCE_DIR), with PREFIX as theirs.
 #
 # usage: check_package_windows.sh --step=STEP --build=BUILD_DIR --source=SOURCE_DIR --prefix=PREFIX
 #          --scratch=SCRATCH_DIR --toolchain-file=TOOLCHAIN_FILE
@@ -48,13 +50,22 @@ runs_as_expected() {
   expect "$program prints what the example shows" "$(printed "$folder/out")" "$(printed "$expected")"
 }
 
-# for_target N: the README's Nth block of its section on Windows, for this target (its triplet,
-# its C names and its name, for windows-x64's), PREFIX and CARGF_SOURCE.
+# for_target NAME: docs/windows.md's block NAME, for this target: its triplet, its C names and
+# its name, for windows-x64's.
 for_target() {
-  recipe_block "$source/README.md" "$1" "Windows, with MinGW-w64" | sed -E -e "s|PREFIX|$prefix|g" \
-    -e "s|CARGF_SOURCE\b|$source|g" -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
+  local block
+  block=$(named_block "$source/docs/windows.md" "$1") || return
+  sed -E -e "s|x86_64-w64-mingw32|${fact_TRIPLET[*]}|g" \
     -e "s|--trace-symbol=cargf|--trace-symbol=${fact_SYMBOL_PREFIX[*]}cargf|g" \
-    -e "s/-DCARGF_TARGET=windows-x64( |\$)/-DCARGF_TARGET=$fact_TARGET\1/"
+    -e "s/-DCARGF_TARGET=windows-x64( |\$)/-DCARGF_TARGET=$fact_TARGET\1/" <<<"$block"
+}
+
+# wine in the build's own prefix (RUN's variables), as the page's commands call it.
+wine_as_run() {
+  local word
+  for word in "${run[@]}"; do
+    if [[ $word == [A-Z]*=* ]]; then export "${word?}"; fi
+  done
 }
 
 imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.dll (1 or 0)
@@ -68,32 +79,40 @@ imports_dll() {  # imports_dll PROGRAM WANT: whether PROGRAM imports libcargf-1.
 
 case $step in
 install)
-  rm -rf "$prefix"
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+  bash "$source/tests/support/install_build.sh" "$build" "$prefix"
   expect "the installed files" "$(words "$(files_below "$prefix")")" "$(words "$installed")"
   expect "no DLL in lib/" "$(find "$prefix/lib" -name '*.dll')" ""
   expect "LICENSE.txt is the licence" "$(cmp "$prefix/LICENSE.txt" "$source/LICENSE" && echo yes)" "yes"
   ;;
 find-package)
-  dir=$scratch/find-package
-  examples_copy "$source" "$dir"
-  # The README's CMake block, in the examples' folder: it configures, builds and copies the DLL
-  # into build/.
-  capture recipe for_target 3
-  expect_recipe_toolchain "$recipe" "$toolchain_file"
-  expect "the README's CMake block: its target" "$(recipe_option CARGF_TARGET "$recipe")" "$fact_TARGET"
-  (cd "$dir" && bash -euo pipefail -c "$recipe") >"$dir.log" 2>&1 ||
-    fail "the README's CMake block does not build the examples against $prefix (log: $dir.log)"
+  view=$scratch/find-package
+  clone_view "$source" "$view"
+  export PREFIX=$prefix
+  # The page's CMake block, in the clone: it configures, builds and copies the DLL beside the
+  # programs, then runs the first under wine, once it is proven here.
+  capture recipe for_target cmake
+  expect_recipe_toolchain "$recipe" "$toolchain_file" "$view"
+  expect "the page's CMake block: its target" "$(recipe_option CARGF_TARGET "$recipe")" "$fact_TARGET"
+  (cd "$view" && bash -euo pipefail <<<"$(lines_before '^wine ' "$recipe")") >"$view.log" 2>&1 ||
+    fail "the page's CMake block does not build the examples against $prefix (log: $view.log)"
+  dir=$view/build/example-windows-x64
   # The programs' cargf is the DLL's beside them, which must be the install's.
-  cmp -s "$dir/build/$dll" "$prefix/bin/$dll" ||
-    fail "the README's CMake block copies no $prefix/bin/$dll beside the programs; not run"
+  cmp -s "$dir/$dll" "$prefix/bin/$dll" ||
+    fail "the page's CMake block copies no $prefix/bin/$dll beside the programs; not run"
   checks_passed=$((checks_passed + 1))
-  runs_as_expected "$dir/build/cargf_example.exe" "$dir/build/$dll"
-  imports_dll "$dir/build/cargf_example.exe" 1
+  runs_as_expected "$dir/cargf_example.exe" "$dir/$dll"
+  imports_dll "$dir/cargf_example.exe" 1
   for program in cargf_example_static cargf_example_profiled; do
-    runs_as_expected "$dir/build/$program.exe"
-    imports_dll "$dir/build/$program.exe" 0
+    runs_as_expected "$dir/$program.exe"
+    imports_dll "$dir/$program.exe" 0
   done
+  wine_as_run
+  status=0
+  (cd "$view" && bash -euo pipefail <<<"$(lines_from '^wine ' "$recipe")") >"$view.ran" 2>"$view.ran.err" ||
+    status=$?
+  expect "the page's CMake block: its run exits" "$status" 0
+  expect "the page's CMake block: its run prints what the example shows" "$(printed "$view.ran")" \
+    "$(printed "$expected")"
   ;;
 pkg-config)
   dir=$scratch/pkg-config
@@ -111,19 +130,22 @@ pkg-config)
   done
   ;;
 recipe)
-  # The README's recipe (its section on Windows) as a user runs it, against PREFIX, for
-  # this target: its first block builds the example with the DLL and with the static archive
-  # and shows which cargf each took, which is read here; its second runs them, once this
-  # test's own proof agrees, and shows which file the DLL was loaded from.
+  # The page's recipe as a user runs it, against PREFIX, for this target: its block "link"
+  # builds the example with the DLL and with the static archive and shows which cargf each
+  # took, which is read here; its block "run" runs them, once this test's own proof agrees,
+  # and shows which file the DLL was loaded from.
   # The tools' output read in the C locale, untranslated.
   export LC_ALL=C
   unset LANGUAGE
   dir=$scratch/recipe
-  rm -rf "$dir" && mkdir -p "$dir"
+  clone_view "$source" "$dir"
   cp "$source/examples/cargf_example.c" "$dir/program.c"
+  export PREFIX=$prefix
   prefix_c=${fact_SYMBOL_PREFIX[*]}
+  capture link_block for_target link
+  capture run_block for_target run
   status=0
-  (cd "$dir" && for_target 1 | bash -euo pipefail) >"$dir/shown" 2>&1 || status=$?
+  (cd "$dir" && bash -euo pipefail <<<"$link_block") >"$dir/shown" 2>&1 || status=$?
   ((status == 0)) || fail "the recipe's build fails (status $status): $(cat "$dir/shown")"
   shown=$(cat "$dir/shown")
   # The import table's entry for the DLL: its heading, then a row for each function imported.
@@ -137,11 +159,8 @@ recipe)
   require_own_cargf_pe "$dir/program.exe" dll
   require_own_cargf_pe "$dir/program-static.exe" static
 
-  # wine in the build's own prefix (RUN's variables), as the recipe's commands call it.
-  for word in "${run[@]}"; do
-    if [[ $word == [A-Z]*=* ]]; then export "${word?}"; fi
-  done
-  (cd "$dir" && for_target 2 | bash -euo pipefail) >"$dir/ran" 2>"$dir/ran.err" || status=$?
+  wine_as_run
+  (cd "$dir" && bash -euo pipefail <<<"$run_block") >"$dir/ran" 2>"$dir/ran.err" || status=$?
   ((status == 0)) || fail "the recipe's runs fail (status $status): $(cat "$dir/ran.err")"
   ran=$(tr -d '\r' <"$dir/ran")
   # wine's trace: Loaded L"Z:\\...\\libcargf-1.dll" at ADDRESS: native (a DLL of the program's,

@@ -3,19 +3,22 @@
 # A README recipe for an installed tree, its lines run one at a time as a user runs them, in
 # a scratch folder that holds the examples as program.c and program.cpp, against the install
 # PREFIX (PKG_CONFIG_PATH set to its pkg-config folder, as the README says for a prefix of
-# one's own): `pkg-config`, the block of its section "Using it from C and C++", whose lines
-# each build a program, shown to take this library's cargf, then run, as their comments say;
-# `profiling`, the block of its section "Profiling with gprof and uftrace", which builds the
-# program for the profiler, shown to hold this library's cargf, runs it, and has gprof and
-# uftrace count its calls of cargf, one per line that the example prints.
+# one's own): `pkg-config`, its block "pkg-config", whose lines each build a program, shown to
+# take this library's cargf, then run, as their comments say; `profiling`, its block
+# "profiling", which builds the program for the profiler, shown to hold this library's cargf,
+# runs it, and has gprof and uftrace count its calls of cargf, one per line that the example
+# prints; `binding`, its block "which-cargf", Troubleshooting's check of which cargf a program
+# calls, run on programs linked each way of a table, by GNU ld and by lld, with libm before and
+# after this library: what the check shows, read as the README says (CARGF_* this library's,
+# GLIBC_* libm's), must be what the dynamic loader binds the program's call to.
 #
-# usage: check_readme_recipe.sh --recipe=pkg-config|profiling --source=SOURCE_DIR --prefix=PREFIX
-#          --scratch=SCRATCH_DIR
+# usage: check_readme_recipe.sh --recipe=pkg-config|profiling|binding --source=SOURCE_DIR
+#          --prefix=PREFIX --scratch=SCRATCH_DIR --cc=C_COMPILER
 # environment: NM (the target's)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/recipe.sh"
 
-arguments recipe source prefix scratch -- "$@"
+arguments recipe source prefix scratch cc -- "$@"
 readme=$source/README.md
 expected=$source/examples/cargf_example.expected
 # The lines take pkg-config's output as the shell splits it, which a path with a space in it
@@ -69,11 +72,50 @@ prints_the_example() {
 }
 
 case $recipe in
-pkg-config) heading="Using it from C and C++" ;;
-profiling) heading="Profiling with gprof and uftrace" ;;
+pkg-config | profiling) capture block named_block "$readme" "$recipe" ;;
+binding) capture block named_block "$readme" which-cargf ;;
 *) fail "unknown recipe $recipe" ;;
 esac
-block=$(recipe_block "$readme" 1 "$heading") || fail "the README's section \"$heading\" has no sh block"
+
+if [[ $recipe == binding ]]; then
+  require_tool ld.lld lld
+  pkg_config_words cflags --cflags cargf
+  pkg_config_words libs --libs cargf
+  by_hand=(-fno-builtin-cargf -o program program.c)
+  # Each row: its name, what the loader binds the call to (this library's cargf, or libm's),
+  # and the link. lld keeps an unused import of libm's cargf where --wrap=cargf meets -lm.
+  cases=(
+    "pkg-config's flags|cargf|${cflags[*]@Q} -o program program.c ${libs[*]@Q}"
+    "pkg-config's flags, -lm first, lld|cargf|-fuse-ld=lld -lm ${cflags[*]@Q} -o program program.c ${libs[*]@Q}"
+    "pkg-config's flags, -lm last, lld|cargf|-fuse-ld=lld ${cflags[*]@Q} -o program program.c ${libs[*]@Q} -lm"
+    "-lcargf then -lm, lld|cargf|-fuse-ld=lld ${by_hand[*]} -L${lib@Q} -lcargf -lm"
+    "-lm then -lcargf|libm|${by_hand[*]} -lm -L${lib@Q} -lcargf"
+    "-lm then -lcargf, lld|libm|-fuse-ld=lld ${by_hand[*]} -lm -L${lib@Q} -lcargf"
+  )
+  for row in "${cases[@]}"; do
+    IFS='|' read -r name want link <<<"$row"
+    rm -f "$scratch/program"
+    (cd "$scratch" && eval "\"\$cc\" $link") >"$scratch/link.log" 2>&1 ||
+      fail "$name: the program does not link: $(cat "$scratch/link.log")"
+    # The loader's binding of the call, its object's file as the row names it.
+    bound=$(LD_LIBRARY_PATH=$lib cargf_bound_in "$scratch/program")
+    case $bound in
+    */libcargf.so.1) bound=cargf ;;
+    */libm.so.6) bound=libm ;;
+    esac
+    expect "$name: the loader binds the call to" "$bound" "$want"
+    # The check as the README gives it, and its verdict as the README reads it.
+    shown=$(cd "$scratch" && bash -euo pipefail <<<"$block") || shown=""
+    versions=$(awk '{ sub(/^.*@/, "", $NF); sub(/_[0-9.]*$/, "", $NF); print $NF }' <<<"$shown" | sort -u)
+    case $versions in
+    CARGF) verdict=cargf ;;
+    GLIBC) verdict=libm ;;
+    *) verdict="neither: $shown" ;;
+    esac
+    expect "$name: the README's check says the call goes to" "$verdict" "$want"
+  done
+  finish
+fi
 mapfile -t lines <<<"$block"
 calls=$(wc -l <"$expected")  # the example prints one line per call of cargf
 

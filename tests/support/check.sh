@@ -103,6 +103,14 @@ lines_matching() {
 # Words of a list of lines joined by single spaces, for expect.
 words() { tr '\n' ' ' <<<"$1" | sed 's/ *$//; s/^ *//'; }
 
+# pkg_config_words ARRAY ARG...: ARRAY := the words that `pkg-config ARG...` prints, as the
+# shell reads them: pkg-config quotes a space in a path with a backslash, for the shell.
+pkg_config_words() {
+  local printed
+  capture printed pkg-config "${@:2}"
+  eval "$1=($printed)"  # pkg-config's own output, quoted for exactly this
+}
+
 # examples_copy SOURCE_DIR DIR: SOURCE_DIR's examples as DIR, anew and writable, for a test to
 # build in (a read-only source tree's modes come with a copy).
 examples_copy() {

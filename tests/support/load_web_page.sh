@@ -1,68 +1,62 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Loads the web page of an Emscripten PROGRAM (PROGRAM.js's folder's page of the same name,
-# PROGRAM.html, which loads the .js and its .wasm) as the README's recipe for the web does: its
-# SERVER line (python3's http.server on 127.0.0.1, serving the folder), started in the folder in
-# the background, and its BROWSER line (headless Chromium's --dump-dom of the page), which prints
-# the page's document once the program has run. It prints what the program printed there: its
-# standard output (the page's element "output", which its Module.print fills) and, on stderr,
-# its standard error (the element "errors"). Exits with the status that the program's main
-# returned, which the page keeps on the output's element (data-exit-status, set by its
-# Module.onExit), or fails where the page has none: the program did not end there. The server
-# and the browser each end by themselves after SECONDS.
+# PROGRAM.html, which loads the .js and its .wasm) as docs/emscripten.md's block for the web
+# does: LINES, that block's lines from its server's on, run from this folder in one shell. They
+# start python3's http.server on 127.0.0.1 in the background, have headless Chromium print the
+# page's document (--dump-dom) once the program has run, and stop the server. It prints what
+# the program printed there: its standard output (the page's element "output", which its
+# Module.print fills) and, on stderr, its standard error (the element "errors"). Exits with the
+# status that the program's main returned, which the page keeps on the output's element
+# (data-exit-status, set by its Module.onExit), or fails where the page has none: the program
+# did not end there. It fails where LINES leave their server listening. LINES are ended after
+# SECONDS, their server with them.
 #
-# usage: load_web_page.sh SECONDS SERVER BROWSER PROGRAM.js   (run_emscripten.sh's EMULATOR,
-#   which proves PROGRAM's cargf first)
+# usage: load_web_page.sh SECONDS LINES PROGRAM.js   (run_emscripten.sh's EMULATOR, which
+#   proves PROGRAM's cargf first)
 set -euo pipefail
-(($# == 4)) || { echo "usage: load_web_page.sh SECONDS SERVER BROWSER PROGRAM.js" >&2; exit 2; }
-seconds=$1 server_line=$2 browser_line=$3 program=$4
-cd "$(dirname "$program")"
-page=$(basename "$program" .js).html
-[[ -f $page ]] || { echo "FAIL: $program has no page $PWD/$page"; exit 1; }
+(($# == 3)) || { echo "usage: load_web_page.sh SECONDS LINES PROGRAM.js" >&2; exit 2; }
+seconds=$1 lines=$2 program=$3
+page=${program%.js}.html
+[[ -f $page ]] || { echo "FAIL: $program has no page $page"; exit 1; }
 
 scratch=$(mktemp -d)
-server=""
-trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-# The lines' port (the server line's last word), or, where something on this machine already
-# listens there, one that the system chooses, in both lines.
-[[ $server_line =~ \ ([0-9]+)\ *(#.*)?$ ]] || { echo "FAIL: the server's line ends with no port: $server_line"; exit 1; }
+trap 'rm -rf "$scratch"' EXIT
+# The lines' port (the page's URL's), or, where something on this machine already listens
+# there, one that the system chooses, in the server's line and the URL alike.
+[[ $lines =~ http://127\.0\.0\.1:([0-9]+)/ ]] || { echo "FAIL: the lines load no page from 127.0.0.1: $lines"; exit 1; }
 port=${BASH_REMATCH[1]}
 if (: </dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
   free=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  server_line=${server_line/ $port/ $free} browser_line=${browser_line//:$port\//:$free/} port=$free
+  lines=${lines//" $port "/" $free "} lines=${lines//:$port\//:$free/} port=$free
 fi
-# The server names its port on its first line ("Serving HTTP on 127.0.0.1 port N ..."), there at
-# once with its output unbuffered. (Its output file is made here first: the server's own shell
-# may open it only after the first look.)
-: >"$scratch/server.out"
-PYTHONUNBUFFERED=1 timeout "$seconds" bash -c "exec $server_line" >"$scratch/server.out" 2>"$scratch/server.log" &
-server=$!
-serving=""
-for _ in $(seq 100); do
-  serving=$(sed -n 's/.* port \([0-9][0-9]*\).*/\1/p' "$scratch/server.out" | head -n 1)
-  [[ -n $serving ]] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
-done
-[[ $serving == "$port" ]] || { echo "FAIL: the page's server did not start on port $port: $(cat "$scratch/server.log")"; exit 1; }
 
-# --dump-dom writes the page's document out once the page is ready; with a budget of virtual
-# time, the page is ready only when it has nothing left to do (its loads and compiles, and the
-# program's run, do not count against it) or the budget is spent. The line's chromium is run
-# with a fresh profile, so that no user's own is read or written, and no sandbox, which needs
-# the user namespaces that a root's run or a container does not have.
+# The lines' chromium, with a fresh profile, so that no user's own is read or written.
 mkdir "$scratch/bin"
-printf '#!/bin/bash\nexec %q --no-sandbox --user-data-dir=%q "$@"\n' "$(command -v chromium)" "$scratch/profile" \
+printf '#!/bin/bash\nexec %q --user-data-dir=%q "$@"\n' "$(command -v chromium)" "$scratch/profile" \
   >"$scratch/bin/chromium"
 chmod +x "$scratch/bin/chromium"
+# timeout puts itself and the lines' shell, with the server that it starts, in a process
+# group of their own (its own id), which it ends whole after SECONDS. What is left of that
+# group once the lines are done (a server that they did not stop, Chromium's crash handler)
+# is ended then too.
 status=0
-PATH=$scratch/bin:$PATH timeout "$seconds" bash -c "$browser_line" >"$scratch/document.html" 2>"$scratch/chromium.log" ||
-  status=$?
+PATH=$scratch/bin:$PATH timeout "$seconds" bash -e -c "$lines" >"$scratch/document.html" 2>"$scratch/lines.log" &
+group=$!
+wait "$group" || status=$?
+# (A server that the lines killed stops listening as it exits: in a moment.)
+left=yes
+for _ in $(seq 30); do
+  (: </dev/tcp/127.0.0.1/"$port") 2>/dev/null || { left=no; break; }
+  sleep 0.1
+done
+kill -- -"$group" 2>/dev/null || true
 if ((status != 0)); then
-  echo "FAIL: chromium exited with status $status loading $page:"
-  tail -n 20 "$scratch/chromium.log"
+  echo "FAIL: the page's lines exited with status $status loading $page:"
+  tail -n 20 "$scratch/lines.log"
   exit 1
 fi
+[[ $left == no ]] || { echo "FAIL: the page's lines left their server listening on port $port"; exit 1; }
 
 # element_text ID: the text of the document's element ID (a <pre>), its markup's escapes undone.
 document=$(<"$scratch/document.html")

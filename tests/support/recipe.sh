@@ -1,25 +1,5 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# recipe_block FILE N [HEADING]: the lines of the Nth ```sh block of the Markdown file FILE, or
-# of its section HEADING alone (from the heading whose text is HEADING to the next heading of
-# its level or above), as a user copies them, so that a test runs the very commands that a
-# document gives. It fails where there is no such block.
-recipe_block() {
-  awk -v n="$2" -v heading="${3:-}" '
-    # A heading, outside a fenced block (where "# ..." is a comment).
-    !fenced && /^#+ / {
-      level = index($0, " ") - 1
-      if (substr($0, level + 2) == heading) { in_section = 1; section_level = level; next }
-      if (in_section && level <= section_level) in_section = 0
-    }
-    /^```/ { fenced = !fenced }
-    heading != "" && !in_section { next }
-    /^```sh$/ { block++; inside = block == n; if (inside) found = 1; next }
-    /^```/ { inside = 0; next }
-    inside
-    END { exit !found }' "$1"
-}
-
 # named_block FILE NAME: the lines of the ```sh block of the Markdown file FILE that the line
 # `<!-- block: NAME -->` names (the marker stands on the line before the block's fence), as a
 # user copies them, so that a test runs the very commands that a document gives, wherever the
@@ -38,14 +18,29 @@ named_block() {
     }' "$1"
 }
 
-# recipe_for_install FILE N HEADING PREFIX SOURCE_DIR TARGET: recipe_block's lines, with the
-# document's PREFIX/TARGET (the target's install tree) as PREFIX and its CARGF_SOURCE as
-# SOURCE_DIR. It fails where there is no such block.
-recipe_for_install() {
-  local block
-  block=$(recipe_block "$1" "$2" "$3") || return
-  block=${block//"PREFIX/$6"/"$4"}
-  echo "${block//CARGF_SOURCE/"$5"}"
+# clone_view SOURCE_DIR DIR: DIR, anew, as a clone of SOURCE_DIR looks to a page's blocks,
+# which run from a clone's top: each of SOURCE_DIR's entries linked in, but its build/ and
+# install/, which stay DIR's own. What the blocks write, at the top or below build/, lands in
+# DIR, and the source is only read, as a read-only tree allows.
+clone_view() {
+  local entry
+  rm -rf "$2" && mkdir -p "$2/build"
+  for entry in "$1"/* "$1"/.[!.]*; do
+    case ${entry##*/} in build | install | .git | '.[!.]*') continue ;; esac
+    ln -s "$entry" "$2/${entry##*/}"
+  done
+}
+
+# lines_before PATTERN COMMANDS: COMMANDS' lines up to the first that matches PATTERN (an
+# extended regular expression), without it: a block's lines that build and show, before the
+# line that runs what they built.
+lines_before() {
+  awk -v pattern="$1" '$0 ~ pattern { exit } { print }' <<<"$2"
+}
+
+# lines_from PATTERN COMMANDS: COMMANDS' lines from the first that matches PATTERN on.
+lines_from() {
+  awk -v pattern="$1" '$0 ~ pattern { found = 1 } found' <<<"$2"
 }
 
 # recipe_option NAME COMMANDS: the value that the shell lines COMMANDS give the CMake option
@@ -54,11 +49,14 @@ recipe_option() {
   sed -n "s/^.*-D$1=\([^ ]*\).*\$/\1/p" <<<"$2"
 }
 
-# expect_recipe_toolchain COMMANDS TOOLCHAIN_FILE: check.sh's expect that the toolchain file
-# COMMANDS configure with (-DCMAKE_TOOLCHAIN_FILE) is the file TOOLCHAIN_FILE, this build's.
+# expect_recipe_toolchain COMMANDS TOOLCHAIN_FILE DIR: check.sh's expect that the toolchain
+# file COMMANDS configure with (-DCMAKE_TOOLCHAIN_FILE), as the shell expands it in DIR, is
+# the file TOOLCHAIN_FILE, this build's.
 expect_recipe_toolchain() {
   local given
   given=$(recipe_option CMAKE_TOOLCHAIN_FILE "$1")
-  expect "the README's CMake block: its toolchain file is this build's" \
+  # The block's own words, as its shell reads them ("$PWD/cmake/toolchains/...").
+  given=$(cd "$3" && eval "printf '%s' $given")
+  expect "the CMake block: its toolchain file is this build's" \
     "$([[ -n $given && $given -ef $2 ]] && echo yes || echo "$given")" "yes"
 }
