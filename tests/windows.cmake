@@ -38,6 +38,10 @@ foreach(flavour IN LISTS cargf_flavours)
   cargf_add_flavour_test(msvc_fcomplex ${flavour} msvc_fcomplex.cpp support/fcomplex_calls.c)
 endforeach()
 
+# One C runtime for the program and the DLL: the errno that the DLL's atan2f writes is the
+# program's own.
+cargf_add_flavour_test(one_runtime shared one_runtime.cpp)
+
 # The install tree, used as a MinGW-w64 user uses it, and the ZIP of it.
 if(CARGF_INSTALL)
   set(package_scratch ${CMAKE_CURRENT_BINARY_DIR}/package-scratch)
