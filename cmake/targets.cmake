@@ -999,8 +999,10 @@ cargf_target(windows-x64-clang  LIKE windows-x64 windows-clang
 cargf_target(windows-x64-ucrt  LIKE windows-x64
   TRIPLET x86_64-w64-mingw32ucrt  C_LIBRARY ucrt
   DESCRIPTION "Windows x64, UCRT, MinGW-w64 GCC"
+  # The toolchain, wine, CPack's ZIP with its check's unzip, and msvcrt's C compiler, for
+  # OTHER_RUNTIME, whose toolchain must not take this package.
   DEBIAN_PACKAGES gcc-mingw-w64-ucrt64 g++-mingw-w64-ucrt64 binutils-mingw-w64-ucrt64
-    wine wine64 zip unzip
+    wine wine64 zip unzip gcc-mingw-w64-x86-64-win32
   # The UCRT here is wine's ucrtbase.dll, whose math functions are musl's: atan2f(+inf, 1) is
   # musl's, one ulp below the float nearest pi/2.
   LIBM musl

@@ -43,6 +43,11 @@ elseif(cargf_fact_COMPILER STREQUAL "clang")
   endif()
   list(GET gcc_folders 0 gcc_folder)
   set(link_flags "-fuse-ld=bfd -B${sysroot}/bin -L${gcc_folder}")
+  # GCC's posix thread model (the UCRT's) has its C++ library and libgcc_eh call winpthreads,
+  # which GCC's driver links after them, and Clang's only under -pthread.
+  if(NOT gcc_folder MATCHES "-win32$")
+    string(APPEND link_flags " -pthread")
+  endif()
   set(CMAKE_EXE_LINKER_FLAGS_INIT "${link_flags}")
   set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link_flags}")
   set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link_flags}")
