@@ -13,6 +13,8 @@
 #   cargf_linked_in PROGRAM       which cargf PROGRAM's files say it calls (ELF)
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
+#   pe_imports VAR PE             what a PE file imports, as DLL:FUNCTION lines
+#   c_runtimes_loaded VAR PROGRAM...  runs a Windows program; the C runtimes its process loaded
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
 # at random when grep quits early and COMMAND is killed by SIGPIPE.
 set -euo pipefail
