@@ -45,7 +45,12 @@ cargf_add_flavour_test(one_runtime shared one_runtime.cpp)
 # The install tree, used as a MinGW-w64 user uses it, and the ZIP of it.
 if(CARGF_INSTALL)
   set(package_scratch ${CMAKE_CURRENT_BINARY_DIR}/package-scratch)
-  set(uses install find-package pkg-config recipe other-runtime)
+  set(uses install find-package pkg-config recipe)
+  # Where the processor has a target of the other C runtime, its toolchain, which must not take
+  # this package.
+  if(cargf_fact_OTHER_RUNTIME)
+    list(APPEND uses other-runtime)
+  endif()
   # docs/windows.md's recipe for MSYS2's UCRT64, with the UCRT cross compiler.
   if(cargf_fact_C_LIBRARY STREQUAL "ucrt")
     list(APPEND uses msys2-ucrt64)

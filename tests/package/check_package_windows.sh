@@ -219,7 +219,6 @@ other-runtime)
   # configured against PREFIX with the other runtime's target (OTHER_RUNTIME) stop at
   # find_package, which names the package's runtime. (find-package shows this one's taking it.)
   other=${fact_OTHER_RUNTIME[*]}
-  [[ -n $other ]] || skip "$fact_TARGET has no target of the other C runtime"
   dir=$scratch/other-runtime
   examples_copy "$source" "$dir"
   status=0
