@@ -63,14 +63,15 @@ int main() {
 
   const void *atan2f_bound = bound_import(dll, "atan2f");
   if (atan2f_bound == nullptr) {
-    std::printf("note: %s imports no atan2f: its atan2f is linked into it, and no C runtime "
-                "of its own can write an errno\n",
-                CARGF_TEST_DLL_NAME);
+    std::printf(
+        "note: %s imports no atan2f: its atan2f is linked into it, and no C runtime "
+        "of its own can write an errno\n",
+        CARGF_TEST_DLL_NAME);
   } else {
     HMODULE runtime = nullptr;
-    check(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                 GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                             static_cast<LPCSTR>(atan2f_bound), &runtime) != 0,
+    check(GetModuleHandleExA(
+              GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+              static_cast<LPCSTR>(atan2f_bound), &runtime) != 0,
           "no module holds the atan2f that %s's import is bound to", CARGF_TEST_DLL_NAME);
     std::printf("note: %s takes atan2f from %s\n", CARGF_TEST_DLL_NAME, module_name(runtime));
     using errno_function = int *(__cdecl *)();
@@ -83,8 +84,8 @@ int main() {
           module_name(runtime), CARGF_TEST_DLL_NAME);
     if (runtime_errno != nullptr)
       check(runtime_errno() == &errno,
-            "the errno of %s, which gives %s its atan2f, is not this program's", module_name(runtime),
-            CARGF_TEST_DLL_NAME);
+            "the errno of %s, which gives %s its atan2f, is not this program's",
+            module_name(runtime), CARGF_TEST_DLL_NAME);
   }
 
   return check_summary();
