@@ -7,6 +7,7 @@
 // own can write one. (The status test compares the errno that cargf and atan2f leave.)
 #include <windows.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,8 @@ const void *bound_import(HMODULE dll, const char *function) {
       const auto *by_name =
           reinterpret_cast<const IMAGE_IMPORT_BY_NAME *>(base + names->u1.AddressOfData);
       if (std::strcmp(reinterpret_cast<const char *>(by_name->Name), function) == 0)
-        return reinterpret_cast<const void *>(bound->u1.Function);
+        // (The slot holds the address itself, as a word as wide as a pointer.)
+        return std::bit_cast<const void *>(bound->u1.Function);
     }
   }
   return nullptr;
