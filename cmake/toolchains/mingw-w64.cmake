@@ -2,8 +2,9 @@
 #
 # Cross-building for Windows with Debian's MinGW-w64 toolchain (gcc-mingw-w64-* and
 # g++-mingw-w64-*: for msvcrt, whose default thread model is win32, or for the UCRT), or with
-# Clang on the same MinGW-w64 sysroot, as the target's block in cmake/targets.cmake says (COMPILER); the programs
-# run under wine. The target is given by its name in that table, as the presets do:
+# Clang on the same MinGW-w64 sysroot, as the target's block in cmake/targets.cmake says
+# (COMPILER); the programs run under wine. The target is given by its name in that table, as
+# the presets do:
 #   cmake -S . -B build/windows-x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCARGF_TARGET=windows-x64
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 

@@ -243,6 +243,12 @@ zip)
   top=$(basename "$zip" .zip)
   # Its files, below the one folder that holds them all; the folders' own entries left out.
   expect "the ZIP's folder" "$(words "$(cut -d/ -f1 <<<"$listing" | sort -u)")" "$top"
+  # Its name says its C runtime, as docs/windows.md's table of ZIPs names it.
+  expect "the ZIP's name says its C runtime" \
+    "$([[ $top =~ -${fact_C_LIBRARY[*]}(-|$) ]] && echo yes || echo "$top")" "yes"
+  named="cargf-VERSION-${top#cargf-*-}.zip"
+  expect "docs/windows.md names the ZIP $named" \
+    "$(grep -c -F "\`$named\`" "$source/docs/windows.md" || true)" "1"
   expect "the files in the ZIP" "$(words "$(lines_matching -v '/$' "$listing" | sed "s|^$top/||" | as_listed)")" \
     "$(words "$installed")"
   ;;
