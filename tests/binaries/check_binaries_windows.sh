@@ -105,9 +105,7 @@ if "${compile[@]}" -o "$scratch/beside-dll/example.exe" "$example" "$import" -lm
   require_own_cargf_pe "$scratch/beside-dll/example.exe" dll
   # It exits 0, and loads one C runtime, the table's, whatever the DLL beside it imports: a
   # DLL of the UCRT in a program of msvcrt.dll would bring a second one.
-  cd "$scratch/beside-dll"
-  c_runtimes_loaded runtimes ./example.exe >example.out
-  cd - >/dev/null
+  c_runtimes_loaded runtimes "$scratch/beside-dll" ./example.exe >"$scratch/beside-dll/example.out"
   expect "example with nothing but ${fact_DLL_NAME[*]} beside it: the C runtimes it loads" \
     "$runtimes" "${fact_C_LIBRARY[*]}"
 else
@@ -119,9 +117,7 @@ for archive in "$static" "$profiling"; do
   [[ $archive == "$profiling" ]] && flags=("${profile_flags[@]}")
   if "${compile[@]}" "${flags[@]}" -o "$program" "$example" "$archive" -lm; then
     require_own_cargf_pe "$program" static
-    cd "$scratch"
-    c_runtimes_loaded runtimes "$program" >"$program.out"
-    cd - >/dev/null
+    c_runtimes_loaded runtimes "$scratch" "$program" >"$program.out"
     expect "$(basename "$archive"): example linked with -lm: the C runtimes it loads" \
       "$runtimes" "${fact_C_LIBRARY[*]}"
   else

@@ -204,9 +204,7 @@ $(printed "$expected")"
     "$(words "$(lines_matching -v '^(api-ms-win-crt-[a-z0-9-]+|KERNEL32)\.dll$' "$names")")" "$dll"
   expect "msys2-ucrt64-pkg-config: program.exe takes the UCRT's math API set" \
     "$(lines_matching '^api-ms-win-crt-math-l1-1-0\.dll$' "$names")" "api-ms-win-crt-math-l1-1-0.dll"
-  cd "$dir"
-  c_runtimes_loaded runtimes ./program.exe >/dev/null
-  cd - >/dev/null
+  c_runtimes_loaded runtimes "$dir" ./program.exe >/dev/null
   expect "msys2-ucrt64-pkg-config: the C runtimes that program.exe loads" "$runtimes" "ucrt"
 
   examples_copy "$source" "$dir/project"

@@ -14,7 +14,8 @@
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
 #   pe_imports VAR PE             what a PE file imports, as DLL:FUNCTION lines
-#   c_runtimes_loaded VAR PROGRAM...  runs a Windows program; the C runtimes its process loaded
+#   c_runtimes_loaded VAR FOLDER PROGRAM...  runs a Windows program in FOLDER; the C runtimes
+#                                 that its process loaded
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
 # at random when grep quits early and COMMAND is killed by SIGPIPE.
 set -euo pipefail
@@ -198,22 +199,22 @@ pe_imports() {
     dll != "" { print dll ":" $NF }' <<<"$headers" | sort)"
 }
 
-# c_runtimes_loaded VAR PROGRAM [ARGUMENT...]: runs PROGRAM under wine, as RUN has it, with its
-# output on standard output, and VAR := the C runtimes that its own process loaded, by wine's
+# c_runtimes_loaded VAR FOLDER PROGRAM [ARGUMENT...]: runs PROGRAM under wine in FOLDER, as RUN
+# has it, with its output on standard output, and VAR := the C runtimes that its own process loaded, by wine's
 # loaddll trace (WINEDEBUG=+pid,+loaddll): msvcrt where it loaded msvcrt.dll (or another
 # msvcr*.dll), ucrt where it loaded ucrtbase.dll or an API set of the UCRT (api-ms-win-crt-*),
 # as words, sorted. The process is the one whose trace loads PROGRAM's file (native, not one
 # of wine's own); wine's own processes, which a first start may run beside it, are not read.
 c_runtimes_loaded() {
-  local var=$1 program=$2 runner=() traced=() word trace status=0 pid
-  shift 2
+  local var=$1 folder=$2 program=$3 runner=() traced=() word trace status=0 pid
+  shift 3
   read -r -a runner <<<"${RUN:-}"
   for word in "${runner[@]}"; do
     [[ $word == WINEDEBUG=* ]] && word=WINEDEBUG=+pid,+loaddll
     traced+=("$word")
   done
   trace=$(mktemp)
-  "${traced[@]}" "$program" "$@" 2>"$trace" || status=$?
+  (cd "$folder" && "${traced[@]}" "$program" "$@") 2>"$trace" || status=$?
   ((status == 0)) || fail "$(basename "$program") exits with status $status under wine's loaddll trace: $(tail -n 5 "$trace")"
   # The lines: PID:TID:trace:loaddll:FUNCTION Loaded L"PATH" at ADDRESS: native|builtin,
   # PATH in Windows's form with each backslash doubled.
