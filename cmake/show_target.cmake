@@ -44,7 +44,7 @@ endfunction()
 
 # cargf_show_block(NAME TEXT OUT): a block's line of the list: its name, TEXT and its LIKE.
 function(cargf_show_block name text out)
-  cargf_show_padded(${name} 20 line)
+  cargf_show_padded(${name} 24 line)
   string(APPEND line "${text}")
   if(cargf_block_${name}_like)
     string(REPLACE ";" " " like "${cargf_block_${name}_like}")
