@@ -202,9 +202,8 @@ pe_imports() {
 # c_runtimes_loaded VAR FOLDER PROGRAM [ARGUMENT...]: runs PROGRAM under wine in FOLDER, as RUN
 # has it, with its output on standard output; stops, failed, unless it exits 0; and VAR := the
 # C runtimes that its own process loaded, by wine's loaddll trace (WINEDEBUG=+pid,+loaddll):
-# msvcrt where it loaded msvcrt.dll (or another
-# msvcr*.dll), ucrt where it loaded ucrtbase.dll or an API set of the UCRT (api-ms-win-crt-*),
-# as words, sorted. The process is the one whose trace loads PROGRAM's file (native, not one
+# msvcrt where it loaded msvcrt.dll (or another msvcr*.dll), ucrt where it loaded ucrtbase.dll
+# or an API set of the UCRT (api-ms-win-crt-*), as words, sorted. The process is the one whose trace loads PROGRAM's file (native, not one
 # of wine's own); wine's own processes, which a first start may run beside it, are not read.
 c_runtimes_loaded() {
   local var=$1 folder=$2 program=$3 runner=() traced=() word trace status=0 pid
