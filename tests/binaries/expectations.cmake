@@ -50,6 +50,10 @@ cargf_expect_key(DLL_NAME value FOR windows-dll DOC
   "the DLL's file name, which a program's import table records")
 cargf_expect_key(DLL_CHARACTERISTICS list FOR windows-dll DOC
   "the DLL's characteristics, as objdump -p lists them, in its order")
+cargf_expect_key(DLL_IMPORTS list FOR windows-dll DOC
+  "what the DLL imports, each as `DLL:FUNCTION` with DLL an extended regular expression of the"
+  "DLL's name, where its C runtime is a DLL that it takes atan2f from (the UCRT): none where"
+  "atan2f is linked into it")
 
 # ---------------------------------------------------------------- the instruction budget
 
@@ -440,6 +444,16 @@ cargf_expect(windows-x64  LIKE windows
 cargf_expect(windows-x64-clang  LIKE windows-x64
   WHY "the same code as GCC's, and so the same budget"
   FIGURE_NOTE "(the same code as GCC's)")
+
+cargf_expect(windows-x64-ucrt  LIKE windows-x64
+  WHY "windows-x64's code, whose jump reaches the UCRT's atan2f through the DLL's import thunk"
+  # The UCRT's math API set, or ucrtbase.dll itself, as the toolchain's import library names it.
+  DLL_IMPORTS [=[(api-ms-win-crt-math-l1-1-0|ucrtbase)\.dll:atan2f]=]
+  FIGURE_NOTE "+ 1 in the import thunk")
+
+cargf_expect(windows-x64-ucrt-clang  LIKE windows-x64-ucrt
+  WHY "the same code as GCC's, and so the same budget"
+  FIGURE_NOTE "+ 1 in the import thunk (the same code as GCC's)")
 
 cargf_expect(windows-x86  LIKE windows
   WHY "the parts on the stack, swapped in place; atan2f linked in, reached directly; C names with a _ prefix"
