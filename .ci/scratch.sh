@@ -56,6 +56,8 @@ pass_on() {
   fi
 }
 stopped_by() {
+  # A second signal must not cut the cleanup short.
+  trap '' INT TERM HUP
   echo "$scratch_name: stopped by $1" >&2
   exit "$2"
 }
