@@ -11,6 +11,8 @@
 #                               refused; then locked for this run, and emptied of what an
 #                               earlier run left (its LOGs and its ROOTs: folders it makes)
 #   wait_for_lock FD WHAT       an exclusive flock on FD; a wait for it says it waits for WHAT
+#   remove_when_run_ends DIR    DIR (a mktemp -d) goes once this shell and every process that it
+#                               starts after have gone, however they end (SIGKILL too)
 #   end_run                     the EXIT trap of a namespace's first process: every other
 #                               process of the run ends, then the mounts below the scratch
 #                               folder go (deepest first), and then its ROOTs; the LOGs stay
@@ -104,9 +106,18 @@ wait_for_lock() {
   flock -n "$1" && return 0
   echo "$scratch_name: waiting for $2, which another run holds" >&2
   # flock locks the file that FD names, for every holder of FD: it is a job, so that a signal
-  # does not wait for it.
-  flock "$1" &
+  # does not wait for it, and it goes with this shell.
+  setpriv --pdeathsig SIGKILL -- flock "$1" &
   wait $!
+}
+
+# They all hold DIR's lock, which the kernel releases with its last holder; a guard in a
+# session of its own waits for it. (A tree that a test made read-only is made writable first.)
+remove_when_run_ends() {
+  exec {run_lock}>"$1/.lock"
+  flock "$run_lock"
+  setsid --fork flock "$1/.lock" sh -c 'chmod -R u+w "$1"; rm -rf -- "$1"' sh "$1" \
+    {run_lock}>&- </dev/null >/dev/null 2>&1
 }
 
 # mounts_below DIR: the mount points below DIR (not DIR itself, which may be the host's),
