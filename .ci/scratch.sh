@@ -72,7 +72,7 @@ claim_scratch() {
   shift
   scratch_roots=("$@")
   local parent_lock entry foreign=() left=()
-  [[ $scratch != *$'\n'* && $scratch != / ]] || scratch_refused "is no place for a scratch folder"
+  [[ $scratch != *$'\n'* && $scratch != / ]] || scratch_refused "it is no place for a scratch folder"
   mkdir -p "$(dirname "$scratch")"
   # Under the parent's lock, so that a second run never sees the folder before its mark.
   exec {parent_lock}<"$(dirname "$scratch")"
@@ -83,7 +83,7 @@ claim_scratch() {
   fi
   exec {parent_lock}<&-
   [[ -d $scratch && -f $scratch/$scratch_mark && $(<"$scratch/$scratch_mark") == "$scratch_name" ]] ||
-    scratch_refused "is not a scratch folder that $scratch_name made (it has no $scratch_mark of $scratch_name's)"
+    scratch_refused "it has no $scratch_mark of $scratch_name's, so $scratch_name did not make it (an earlier version made none: remove such a folder once)"
   exec {scratch_lock}<"$scratch"
   wait_for_lock "$scratch_lock" "the scratch folder $scratch"
   while IFS= read -r entry; do
@@ -93,12 +93,12 @@ claim_scratch() {
       foreign+=("$entry")
     fi
   done < <(cd "$scratch" && shopt -s nullglob dotglob && printf '%s\n' *)
-  ((${#foreign[@]} == 0)) || scratch_refused "holds what $scratch_name does not make: ${foreign[*]}"
+  ((${#foreign[@]} == 0)) || scratch_refused "it holds what $scratch_name does not make: ${foreign[*]}"
   ((${#left[@]} == 0)) || echo "$scratch_name: removing the roots that an earlier run left in $scratch" >&2
   remove_from_scratch "${scratch_logs[@]}" "${scratch_roots[@]}" || exit 1
 }
 scratch_refused() {
-  echo "$scratch_name: $scratch $1: refused, and left as it is; name a folder that does not exist yet" >&2
+  echo "$scratch_name: refused the scratch folder $scratch: $1. It is left as it is: name a folder that does not exist yet." >&2
   exit 2
 }
 
