@@ -111,8 +111,9 @@ wait_for_lock() {
   wait $!
 }
 
-# They all hold DIR's lock, which the kernel releases with its last holder; a guard in a
-# session of its own waits for it. (A tree that a test made read-only is made writable first.)
+# remove_when_run_ends DIR: this shell and what it starts after hold DIR's lock, which the
+# kernel releases with its last holder; a guard in a session of its own waits for it, then
+# removes DIR (made writable first: a test may have made a tree in it read-only).
 remove_when_run_ends() {
   exec {run_lock}>"$1/.lock"
   flock "$run_lock"
