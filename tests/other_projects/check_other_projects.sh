@@ -28,9 +28,6 @@ page=$source/docs/other-projects.md
 fixture=$source/tests/other_projects
 require_tool pkg-config pkg-config
 
-# The page's blocks are for a prefix of one's own, with the libraries in PREFIX/lib.
-[[ -e $prefix/lib/libcargf.so.1 ]] ||
-  skip "the install in $prefix has no lib/libcargf.so.1 (a tree configured for /usr puts it in lib/MULTIARCH)"
 # The blocks take pkg-config's output as the shell splits it, and automake refuses a folder
 # with a space in its path: where the install or the scratch folder has one, both move to one
 # without.
@@ -41,7 +38,10 @@ if [[ $prefix$scratch == *" "* ]]; then
   cp -a "$prefix" "$spaceless/prefix"
   prefix=$spaceless/prefix scratch=$spaceless/scratch
 fi
-lib=$prefix/lib
+# The page's prefix has its libraries in PREFIX/lib; a tree configured for /usr, in
+# PREFIX/lib/MULTIARCH, for which the blocks' $PREFIX/lib is that folder.
+capture found find "$prefix" -name libcargf.so.1 -print -quit
+lib=$(dirname "$found")
 rm -rf "$scratch" && mkdir -p "$scratch"
 
 # project_copy DIR: the project as DIR, anew and writable.
@@ -51,12 +51,17 @@ project_copy() {
   chmod -R u+w "$1"
 }
 
-# run_commands DIR WHAT COMMANDS [VAR=VALUE...]: COMMANDS, in DIR, as the page's blocks run:
-# with PREFIX the install's, CC the compiler, no LD_LIBRARY_PATH, and each VAR; their output
-# (and errors) in $ran. They must succeed.
+# The environment of every command here, as a user's shell has it: no LD_LIBRARY_PATH, and none
+# of the compile and link flags that a build's environment may hold (a Debian package's).
+plain_shell=(env -u LD_LIBRARY_PATH -u CFLAGS -u CPPFLAGS -u CXXFLAGS -u LDFLAGS -u LIBS CC="$cc")
+
+# run_commands DIR WHAT COMMANDS [VAR=VALUE...]: COMMANDS, in DIR, as the page's blocks run, in
+# the plain shell with PREFIX the install's and each VAR; their output (and errors) in $ran.
+# They must succeed.
 run_commands() {
-  local status=0
-  ran=$(cd "$1" && env -u LD_LIBRARY_PATH PREFIX="$prefix" CC="$cc" "${@:4}" bash -euo pipefail -c "$3" 2>&1) ||
+  local status=0 commands=$3
+  commands=${commands//'$PREFIX/lib'/'$PREFIX/'"${lib#"$prefix"/}"}
+  ran=$(cd "$1" && "${plain_shell[@]}" PREFIX="$prefix" "${@:4}" bash -euo pipefail -c "$commands" 2>&1) ||
     status=$?
   ((status == 0)) || fail "$2 fails in $1 (status $status): $ran"
 }
@@ -161,7 +166,7 @@ build/libangles.so: holds cargf"
     binds_own_cargf "$dir/build/angles_program" static
   fi
   status=0
-  ctest --test-dir "$dir/build" --output-on-failure || status=$?
+  "${plain_shell[@]}" ctest --test-dir "$dir/build" --output-on-failure || status=$?
   expect "the project's test passes" "$status" "0"
   ;;
 autotools)
@@ -178,7 +183,7 @@ autotools)
   static) configure_options=(--disable-shared) block=autotools-static library_path="" ;;
   *) fail "unknown flavour '$flavour'" ;;
   esac
-  (cd "$baseline" && env -u LD_LIBRARY_PATH CC="$cc" ./configure "${configure_options[@]}") >"$baseline.log" 2>&1 ||
+  (cd "$baseline" && "${plain_shell[@]}" ./configure "${configure_options[@]}") >"$baseline.log" 2>&1 ||
     fail "configure without cargf fails (log: $baseline.log)"
   # The static library's install, for its users below: into the scratch folder.
   site=$scratch/config.site angles_prefix=$scratch/angles-prefix
@@ -196,7 +201,7 @@ autotools)
 .libs/libangles.so.0.0.0: needs libcargf.so.1
 .libs/libangles.so.0.0.0: takes __wrap_cargf@CARGF_1.2"
     binds_own_cargf "$dir/.libs/angles" shared "$library_path"
-    run_block "$dir" autotools-check LD_LIBRARY_PATH="$lib"
+    run_block "$dir" autotools-check
   else
     linked_as "$dir" "angles: holds cargf"
     binds_own_cargf "$dir/angles" static
