@@ -56,14 +56,20 @@ project_copy() {
 plain_shell=(env -u LD_LIBRARY_PATH -u CFLAGS -u CPPFLAGS -u CXXFLAGS -u LDFLAGS -u LIBS CC="$cc")
 
 # run_commands DIR WHAT COMMANDS [VAR=VALUE...]: COMMANDS, in DIR, as the page's blocks run, in
-# the plain shell with PREFIX the install's and each VAR; their output (and errors) in $ran.
-# They must succeed.
+# the plain shell with PREFIX the install's and each VAR; their output (and errors) in $ran,
+# their exit status in $status. They must succeed, unless must_fail is set (and then must fail).
+must_fail=""
 run_commands() {
-  local status=0 commands=$3
+  local commands=$3
   commands=${commands//'$PREFIX/lib'/'$PREFIX/'"${lib#"$prefix"/}"}
+  status=0
   ran=$(cd "$1" && "${plain_shell[@]}" PREFIX="$prefix" "${@:4}" bash -euo pipefail -c "$commands" 2>&1) ||
     status=$?
-  ((status == 0)) || fail "$2 fails in $1 (status $status): $ran"
+  if [[ -z $must_fail ]]; then
+    ((status == 0)) || fail "$2 fails in $1 (status $status): $ran"
+  else
+    ((status != 0)) || fail "$2 succeeds in $1, which it must not: $ran"
+  fi
 }
 
 # run_block DIR NAME [VAR=VALUE...]: the page's block NAME, as written, by run_commands.
@@ -168,6 +174,30 @@ build/libangles.so: holds cargf"
   status=0
   "${plain_shell[@]}" ctest --test-dir "$dir/build" --output-on-failure || status=$?
   expect "the project's test passes" "$status" "0"
+  [[ $flavour == shared ]] || finish
+
+  # A line of one's own added to the project, in place of the page's file: with PRIVATE, the
+  # project's plain signature stops CMake; without it, the OBJECT library's call is folded.
+  line_of_its_own="find_package(cargf 1 CONFIG REQUIRED)
+target_link_libraries(angles_program PRIVATE cargf::cargf)"
+  for signature in keyword plain; do
+    dir=$scratch/angles-$signature
+    project_copy "$dir"
+    [[ $signature == keyword ]] || line_of_its_own=${line_of_its_own/PRIVATE /}
+    echo "$line_of_its_own" >>"$dir/CMakeLists.txt"
+    [[ $signature == keyword ]] && must_fail=yes
+    run_commands "$dir" "a line of its own, the $signature signature" \
+      'cmake -S . -B build -DCMAKE_PREFIX_PATH="$PREFIX" && cmake --build build'
+    must_fail=""
+    if [[ $signature == keyword ]]; then
+      expect "the keyword signature of its own: CMake's error names target_link_libraries" \
+        "$(lines_matching 'target_link_libraries' "$ran" | wc -l | sed 's/^[1-9][0-9]*$/some/')" "some"
+    else
+      run_block "$dir" check-objects
+      expect "the plain signature of its own: the sources whose objects still call cargf" \
+        "$(words "$(lines_matching ':' "$ran" | sed 's/:.*//; s|.*/||; s/\.c\.o$//')")" "angles"
+    fi
+  done
   ;;
 autotools)
   for tool in autoreconf:autoconf automake:automake libtoolize:libtool make:make; do
@@ -202,12 +232,26 @@ autotools)
 .libs/libangles.so.0.0.0: takes __wrap_cargf@CARGF_1.2"
     binds_own_cargf "$dir/.libs/angles" shared "$library_path"
     run_block "$dir" autotools-check
+    expect "make check: the project's test" "$(lines_matching '^(PASS|FAIL|ERROR): ' "$ran")" "PASS: angles"
+    # Without the block's --as-needed, and linked with --no-as-needed, the tool that libtool
+    # links needs libcargf.so.1, and the build stops where it runs it.
+    block=$(named_block "$page" autotools) || fail "docs/other-projects.md has no one block named autotools"
+    [[ $block == *" LDFLAGS=-Wl,--as-needed"* ]] || fail "the block autotools sets no LDFLAGS=-Wl,--as-needed"
+    no_as_needed=$scratch/angles-no-as-needed
+    cp -r "$baseline" "$no_as_needed"
+    (cd "$no_as_needed" && make distclean >/dev/null)
+    must_fail=yes
+    run_commands "$no_as_needed" "the block autotools, linked with --no-as-needed" \
+      "${block//LDFLAGS=-Wl,--as-needed/LDFLAGS=-Wl,--no-as-needed}"
+    must_fail=""
+    expect "linked with --no-as-needed: the tool that the build runs cannot start" \
+      "$(lines_matching 'angles_table_generator: error while loading shared libraries: libcargf\.so\.1' "$ran" | wc -l)" "1"
   else
     linked_as "$dir" "angles: holds cargf"
     binds_own_cargf "$dir/angles" static
     run_block "$dir" autotools-static-check
+    expect "make check: the project's test" "$(lines_matching '^(PASS|FAIL|ERROR): ' "$ran")" "PASS: angles"
   fi
-  expect "make check: the project's test" "$(lines_matching '^(PASS|FAIL|ERROR): ' "$ran")" "PASS: angles"
   [[ $flavour == static ]] || finish
 
   # The static library's users, by its .pc: without the page's line, their link of -lm binds
@@ -220,8 +264,9 @@ autotools)
   pkg_config_words libs --static --libs angles
   "$cc" "${cflags[@]}" -o "$user/program-without-line" "$user/program.c" "${libs[@]}" -lm ||
     fail "the users' program does not link with -lm"
-  expect "the users' program, without the .pc's line: its cargf is the C library's" \
-    "$(cargf_linked_in "$user/program-without-line" | sed 's/^cargf@GLIBC_.*$/the C library'"'"'s/')" "the C library's"
+  run_block "$user" check-linked
+  expect "the users' program, without the .pc's line: what the block check-linked says" \
+    "$(sed 's/@GLIBC_[0-9.]*$/@GLIBC_*/' <<<"$ran")" "./program-without-line: takes cargf@GLIBC_*"
   run_block "$dir" static-library-pc
   run_block "$user" static-library-user ANGLES_PREFIX="$angles_prefix"
   expect "the block static-library-user: nm's cargf" "$(lines_matching ' T cargf$' "$ran" | wc -l)" "1"
