@@ -1,8 +1,8 @@
 /* SPDX-License-Identifier: MIT */
-#include "angles.h"
-
 #include <complex.h>
 #include <string.h>
+
+#include "angles.h"
 
 uint32_t angles_argument_bits(uint32_t re_bits, uint32_t im_bits) {
   /* A float complex is laid out as two floats, the real part first (C11 6.2.5). */

@@ -2,13 +2,14 @@
 /* The project's program: the argument of each input of angles_table.h, from libangles and
    from its own call of cargf, bit for bit against atan2f(im, re). It prints one line per
    mismatch and a tally, and fails on any mismatch. */
+#include "angles.h"
+
 #include <complex.h>
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
-#include "angles.h"
 #include "angles_table.h"
 
 static uint32_t bits_of(float value) {
