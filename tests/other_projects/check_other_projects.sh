@@ -187,12 +187,19 @@ target_link_libraries(angles_program PRIVATE cargf::cargf)"
     echo "$line_of_its_own" >>"$dir/CMakeLists.txt"
     [[ $signature == keyword ]] && must_fail=yes
     run_commands "$dir" "a line of its own, the $signature signature" \
-      'cmake -S . -B build -DCMAKE_PREFIX_PATH="$PREFIX" && cmake --build build'
+      'cmake -S . -B build -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON && cmake --build build'
     must_fail=""
     if [[ $signature == keyword ]]; then
       expect "the keyword signature of its own: CMake's error names target_link_libraries" \
         "$(lines_matching 'target_link_libraries' "$ran" | wc -l | sed 's/^[1-9][0-9]*$/some/')" "some"
-    else
+      continue
+    fi
+    capture commands cat "$dir/build/compile_commands.json"
+    expect "the plain signature of its own: the compiles with -fno-builtin-cargf" \
+      "$(sed -n 's|^ *"command": ".* -fno-builtin-cargf .* \([^ ]*/\)\{0,1\}\([^ /]*\.c\)",\{0,1\}$|\2|p' <<<"$commands")" "angles.c"
+    # GCC folds the OBJECT library's call into atan2f, as it does every call compiled so.
+    capture predefined "$cc" -dM -E -x c /dev/null
+    if [[ -z $(lines_matching '#define __clang__ ' "$predefined") ]]; then
       run_block "$dir" check-objects
       expect "the plain signature of its own: the sources whose objects still call cargf" \
         "$(words "$(lines_matching ':' "$ran" | sed 's/:.*//; s|.*/||; s/\.c\.o$//')")" "angles"
