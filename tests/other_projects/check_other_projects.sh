@@ -7,10 +7,12 @@
 #   flags           the flags block prints cargf.pc's compile and link flags
 #   cmake           the CMake block (FLAVOUR shared), or its static one (static; profiling in its
 #                   place): every call kept and bound, the tool needs no libcargf.so.1, the
-#                   project's own check ran, and its test passes
+#                   project's own check ran, and its test passes; for shared, a line of one's
+#                   own in the project instead stops CMake or misses the OBJECT library
 #   autotools       the autotools block (shared) or its static one: configure finds what it finds
 #                   without cargf (its config.h and its cache), every call kept and bound, and
-#                   make check passes; the static one goes on to the library's .pc: its users'
+#                   make check passes; for shared, linked with --no-as-needed instead, the tool
+#                   stops the build; the static one goes on to the library's .pc: its users'
 #                   program binds libm's cargf without the page's line, and this one's with it
 #   shared-library  a shared library with libcargf.a in it yields its calls to libm's cargf
 #                   where libm is loaded first; linked with cargf.pc, or with its copy kept
