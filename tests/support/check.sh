@@ -10,6 +10,7 @@
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
 #   arguments NAME... -- ARG...   the script's named arguments, --NAME=VALUE each
+#   pkg_config_words ARRAY ARG... ARRAY := pkg-config's words, as the shell reads them
 #   cargf_linked_in PROGRAM       which cargf PROGRAM's files say it calls (ELF)
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
