@@ -78,7 +78,7 @@ endfunction()
 
 # cargf_show_block(TABLE NAME TEXT OUT): a block's line of the list: its name, TEXT and its LIKE.
 function(cargf_show_block table name text out)
-  cargf_show_padded(${name} 20 line)
+  cargf_show_padded(${name} 24 line)
   string(APPEND line "${text}")
   if(cargf_${table}_block_${name}_like)
     string(REPLACE ";" " " like "${cargf_${table}_block_${name}_like}")

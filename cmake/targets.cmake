@@ -84,10 +84,15 @@ cargf_target_key(COMPILER_TARGET value DOC "clang's `--target`, where COMPILER i
 cargf_target_key(C_LIBRARY value DEFAULT glibc DOC
   "the C library its programs link with; Debian packages are made only with Debian's, and where"
   "the C library defines a cargf of its own and its users link whole programs statically (musl),"
-  "the binary check links the example so and reads the link map")
+  "the binary check links the example so and reads the link map; on Windows, its C runtime"
+  "(`msvcrt` or `ucrt`), which configure finds the toolchain's headers to be, its ZIP's name says,"
+  "and its CMake package holds a consumer's toolchain to")
 cargf_target_key(LIBM value COMPUTED [=[set(fact_LIBM "${fact_C_LIBRARY}")]=] DOC
   "whose math library gives its atan2f, for the tests' expectations: its C library's own"
   "(computed), or musl's where the C library takes musl's (wasi-libc)")
+cargf_target_key(OTHER_RUNTIME value FOR windows-dll DOC
+  "the Windows target of the same processor with the other C runtime (msvcrt or ucrt), whose"
+  "toolchain must not find this target's CMake package")
 cargf_target_key(PACKAGE_GENERATOR value DEFAULT DEB DOC
   "what CPack makes of the install tree: `none` where the install tree itself is the product,"
   "with no package step (bare metal)")
@@ -500,18 +505,28 @@ cargf_target(musl  LIKE x86-64
   NO_PROFILER "musl's C library has no profiler hook (mcount) and no gcrt1.o")
 
 # Windows through MinGW-w64 (Debian's g++-mingw-w64-*, GCC 12), its programs run under wine
-# 8.0. MinGW-w64's own atan2f (in one of its C runtime's archives, which cmake/windows.cmake
-# finds, linked statically: its libm is an empty stub) is x87 code on both: it quiets a
-# signalling NaN and raises invalid itself, so that only the stand-in atan2f can show the bits
-# that cargf passes; and a DLL links it into itself.
+# 8.0, linked with the old C runtime, msvcrt.dll. MinGW-w64's own atan2f (in one of its C
+# runtime's archives, which cmake/windows.cmake finds, linked statically: its libm is an empty
+# stub) is x87 code on both: it quiets a signalling NaN and raises invalid itself, so that only
+# the stand-in atan2f can show the bits that cargf passes; and a DLL links it into itself, and
+# so imports nothing.
 cargf_base(windows
-  WHY "Windows through MinGW-w64, under wine: a DLL that links MinGW-w64's x87 atan2f into itself"
+  WHY "Windows through MinGW-w64 and msvcrt.dll, under wine: a DLL that links MinGW-w64's x87 atan2f into itself"
   SYSTEM Windows  TOOLCHAIN mingw-w64.cmake  EMULATOR wine
+  C_LIBRARY msvcrt
   PACKAGE_GENERATOR ZIP  INSTALL_PREFIX [=[${sourceDir}/install/${presetName}]=]
   # MinGW-w64's atan2f reports no range error where its result underflows to zero.
   UNDERFLOW_TO_ZERO_ERRNO 0
   NO_SHARED_SEAM "the DLL binds atan2f when it is linked, to MinGW-w64's, inside itself: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)"
   NO_LTO_STAND_IN "MinGW-w64's <complex.h> declares cargf const, a function that touches no memory: a program's link-time optimization may then move its calls past the reads of what a stand-in atan2f records")
+
+# Clang on a MinGW-w64 sysroot, with the linker and the compiler runtime of its GCC
+# (cmake/toolchains/mingw-w64.cmake). Clang's -pg calls mcount, which MinGW-w64's libgmon does
+# not define; with -mfentry it calls __fentry__, as GCC does.
+cargf_base(windows-clang
+  WHY "Clang on a MinGW-w64 sysroot, with its GCC's linker and runtime; -pg made to call __fentry__"
+  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
+  PROFILING_FLAGS -mfentry)
 
 # windows-x64 passes a `float complex` as 8 bytes in `rcx`, not packed in `xmm0` as System V
 # does, though `__x86_64__` is defined: the vector form is not built on `_WIN32`, the portable
@@ -527,17 +542,46 @@ cargf_target(windows-x64  LIKE windows
   ARRIVES "`rcx`, as one 8-byte word"
   # Called at the function's entry, before anything is saved.
   HOOK __fentry__  HOOK_STAND_IN stand_in_hook_x86_64.S
+  OTHER_RUNTIME windows-x64-ucrt
   NO_CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64: the windows-x64-clang preset")
 
-cargf_target(windows-x64-clang  LIKE windows-x64
+cargf_target(windows-x64-clang  LIKE windows-x64 windows-clang
   WHY "Windows x64 built by Clang on the MinGW-w64 sysroot, the whole suite as GCC's"
-  COMPILER clang  COMPILER_TARGET x86_64-w64-windows-gnu
   DESCRIPTION "Windows x64, Clang on the MinGW-w64 sysroot"
   # MinGW-w64 GCC's packages give Clang its sysroot, linker and compiler runtime.
-  ALSO_DEBIAN_PACKAGES clang
-  # Clang's -pg calls mcount, which MinGW-w64's libgmon does not define; with -mfentry it
-  # calls __fentry__, as GCC does.
-  PROFILING_FLAGS -mfentry)
+  ALSO_DEBIAN_PACKAGES clang)
+
+# Windows x64 with the Universal C Runtime (UCRT), which MSVC, llvm-mingw and MSYS2's UCRT64
+# link: Debian 13's MinGW-w64 for it (g++-mingw-w64-ucrt64, GCC 14, triplet
+# x86_64-w64-mingw32ucrt, posix threads), its programs run under wine 10, whose ucrtbase.dll
+# is the UCRT. Its atan2f is the UCRT's own, not MinGW-w64's: the sysroot's libmsvcrt.a (which
+# cmake/windows.cmake finds, as for msvcrt) is there the UCRT's import library, and the DLL
+# imports atan2f from the UCRT by name, so that a program's atan2f and errno and the DLL's are
+# one runtime's (one_runtime). Debian 12 has no such toolchain: configure there names its
+# packages.
+cargf_target(windows-x64-ucrt  LIKE windows-x64
+  WHY "Windows x64 with the Universal C Runtime, whose atan2f the DLL imports: one runtime per program"
+  TRIPLET x86_64-w64-mingw32ucrt  C_LIBRARY ucrt
+  DESCRIPTION "Windows x64, UCRT, MinGW-w64 GCC"
+  # The toolchain, wine, CPack's ZIP with its check's unzip, and msvcrt's C compiler, for
+  # OTHER_RUNTIME, whose toolchain must not take this package.
+  DEBIAN_PACKAGES gcc-mingw-w64-ucrt64 g++-mingw-w64-ucrt64 binutils-mingw-w64-ucrt64
+    wine wine64 zip unzip gcc-mingw-w64-x86-64-win32
+  # The UCRT here is wine's ucrtbase.dll, whose math functions are musl's: atan2f(+inf, 1) is
+  # musl's, one ulp below the float nearest pi/2.
+  LIBM musl
+  # The UCRT's atan2f, wine 10's, reports no range error where its result underflows to zero,
+  # and writes errno in no case: the status test compares errno all the same, and one_runtime
+  # holds the DLL's atan2f to the program's own errno.
+  UNDERFLOW_TO_ZERO_ERRNO 0
+  NO_SHARED_SEAM "the DLL imports atan2f from the UCRT by name, and the loader binds it to that DLL's: no program's atan2f can stand in for it (the archives, which hold the same code, are checked at the seam)"
+  OTHER_RUNTIME windows-x64
+  NO_CLANG_CXX_HEADER "clang++ builds this whole suite for Windows x64 with the UCRT: the windows-x64-ucrt-clang preset")
+
+cargf_target(windows-x64-ucrt-clang  LIKE windows-x64-ucrt windows-clang
+  WHY "Windows x64 with the UCRT, built by Clang on the UCRT's MinGW-w64 sysroot"
+  DESCRIPTION "Windows x64, UCRT, Clang on the MinGW-w64 sysroot"
+  ALSO_DEBIAN_PACKAGES clang)
 
 # windows-x86 names C functions with a `_` prefix (`SYMBOL_PREFIX`,
 # `__USER_LABEL_PREFIX__`): the word form's label for `atan2f`, the tests' labels

@@ -6,10 +6,11 @@
 #
 # cargf_test_programs(LIBRARIES LIBRARY... [START_SOURCES SOURCE...] [CXX_HEADERS_FLAGS FLAG...]
 #                     [NOT_BUILT REASON] [SANITIZE CHECKS])
-#   The rules of the calling directory's programs, linked with the cargf library targets
-#   LIBRARIES, each of which carries its flavour as its CARGF_FLAVOUR property, for the target
-#   whose facts the caller has (cargf_fact_*: cargf_target_facts() of cmake/table.cmake, with
-#   what the toolchain found, as tests/bare_metal_board.cmake adds). START_SOURCES: the start
+#   The rules of the calling directory's programs, linked with the cargf targets LIBRARIES, the
+#   ones that users link (cargf::cargf, not the shared library's own target), each of which
+#   carries its flavour as its CARGF_FLAVOUR property, for the target whose facts the caller
+#   has (cargf_fact_*: cargf_target_facts() of cmake/table.cmake, with what the toolchain
+#   found, as tests/bare_metal_board.cmake adds). START_SOURCES: the start
 #   code that every program is built with, where the C library has none for the board (the
 #   caller enables ASM for it, which a function cannot). CXX_HEADERS_FLAGS: where the target has
 #   no C++ library (NO_CXX_LIBRARY), the flags that give C++ the header-only parts of one.
@@ -23,7 +24,7 @@
 #
 # cargf_add_test_program(NAME SOURCE... LIBRARY TARGET [MEASURED])
 #   A program built as cargf's users build theirs and linked with the library TARGET, with the
-#   tests' support headers and require_own_cargf(), which knows from TARGET's type where the
+#   tests' support headers and require_own_cargf(), which knows from TARGET's flavour where the
 #   program's cargf must be. A MEASURED program (a benchmark, or one that callgrind counts) is
 #   never sanitized.
 
@@ -111,7 +112,7 @@ function(cargf_add_test_program name)
   target_include_directories(${name} PRIVATE ${SUPPORT_DIR})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_compile_definitions(${name} PRIVATE
-    CARGF_TEST_SHARED=$<STREQUAL:$<TARGET_PROPERTY:${arg_LIBRARY},TYPE>,SHARED_LIBRARY>
+    CARGF_TEST_SHARED=$<STREQUAL:$<TARGET_PROPERTY:${arg_LIBRARY},CARGF_FLAVOUR>,shared>
     ${OWN_CARGF_DEFINITIONS})
   set_target_properties(${name} PROPERTIES
     C_STANDARD 11
@@ -134,13 +135,17 @@ function(cargf_add_test_program name)
   if(START_OBJECTS)
     target_sources(${name} PRIVATE ${START_OBJECTS})
   endif()
-  # The library's own targets carry the consumer flags, as they do for its users.
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARY} m ${OWN_CARGF_LIBRARIES})
+  # The library's own targets carry the consumer flags, as they do for its users. libm comes
+  # from the C++ compiler's driver, after everything: named here, it would stand before the
+  # shared library, which CMake places after the program's own libraries, and a seam's
+  # __real_cargf (support/wrapped_cargf.c), a plain cargf to the linker, would bind libm's.
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARY} ${OWN_CARGF_LIBRARIES})
   # Where only the C++ library's headers are to be had, the program takes those and links
-  # as a C program.
+  # as a C program, with libm named (there is no shared library there).
   if(CXX_HEADERS_ONLY)
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${CXX_HEADERS_FLAGS}>)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C)
+    target_link_libraries(${name} PRIVATE m)
   endif()
   if(SYSTEM STREQUAL "Windows")
     # The toolchain's own runtime (libgcc, libwinpthread, libstdc++) linked in, so that a test

@@ -8,7 +8,13 @@
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME cargf)
 set(CPACK_PACKAGE_VENDOR "cargf")
-set(CPACK_PACKAGE_FILE_NAME cargf-${PROJECT_VERSION}-${CARGF_TARGET})
+# Its name says its C runtime, which a program must share with its DLL: the target's name where
+# that says it (windows-x64-ucrt), else the target's name and the runtime (windows-x64-msvcrt).
+set(cargf_zip_target ${CARGF_TARGET})
+if(NOT CARGF_TARGET MATCHES "(^|-)${cargf_fact_C_LIBRARY}(-|$)")
+  string(APPEND cargf_zip_target -${cargf_fact_C_LIBRARY})
+endif()
+set(CPACK_PACKAGE_FILE_NAME cargf-${PROJECT_VERSION}-${cargf_zip_target})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # One archive of the whole tree, every component in it.

@@ -38,15 +38,30 @@ foreach(flavour IN LISTS cargf_flavours)
   cargf_add_flavour_test(msvc_fcomplex ${flavour} msvc_fcomplex.cpp support/fcomplex_calls.c)
 endforeach()
 
+# One C runtime for the program and the DLL: the errno that the DLL's atan2f writes is the
+# program's own.
+cargf_add_flavour_test(one_runtime shared one_runtime.cpp)
+
 # The install tree, used as a MinGW-w64 user uses it, and the ZIP of it.
 if(CARGF_INSTALL)
   set(package_scratch ${CMAKE_CURRENT_BINARY_DIR}/package-scratch)
-  foreach(step install find-package pkg-config recipe zip)
+  set(uses install find-package pkg-config recipe)
+  # Where the processor has a target of the other C runtime, its toolchain, which must not take
+  # this package.
+  if(cargf_fact_OTHER_RUNTIME)
+    list(APPEND uses other-runtime)
+  endif()
+  # docs/windows.md's recipe for MSYS2's UCRT64, with the UCRT cross compiler.
+  if(cargf_fact_C_LIBRARY STREQUAL "ucrt")
+    list(APPEND uses msys2-ucrt64)
+  endif()
+  foreach(step IN LISTS uses ITEMS zip)
     cargf_add_script_test(package.${step} package/check_package_windows.sh --step=${step}
       --build=${PROJECT_BINARY_DIR} --source=${PROJECT_SOURCE_DIR} --prefix=${package_scratch}/prefix
       --scratch=${package_scratch} --toolchain-file=${CMAKE_TOOLCHAIN_FILE})
   endforeach()
   set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package_installed)
-  set_tests_properties(package.find-package package.pkg-config package.recipe PROPERTIES
-    FIXTURES_REQUIRED package_installed)
+  list(REMOVE_ITEM uses install)
+  list(TRANSFORM uses PREPEND package.)
+  set_tests_properties(${uses} PROPERTIES FIXTURES_REQUIRED package_installed)
 endif()

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Cross-building for Windows with Debian's MinGW-w64 toolchain (gcc-mingw-w64-* and
-# g++-mingw-w64-*, whose default thread model is win32), or with Clang on the same MinGW-w64
-# sysroot, as the target's block in cmake/targets.cmake says (COMPILER); the programs
-# run under wine. The target is given by its name in that table, as the presets do:
+# g++-mingw-w64-*: for msvcrt, whose default thread model is win32, or for the UCRT), or with
+# Clang on the same MinGW-w64 sysroot, as the target's block in cmake/targets.cmake says
+# (COMPILER); the programs run under wine. The target is given by its name in that table, as
+# the presets do:
 #   cmake -S . -B build/windows-x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCARGF_TARGET=windows-x64
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
 
@@ -33,15 +34,21 @@ elseif(cargf_fact_COMPILER STREQUAL "clang")
   set(CMAKE_SYSROOT ${sysroot})
   # Clang brings neither a linker nor a compiler runtime for this target: GNU ld from the
   # MinGW-w64 binutils (-B finds its ld.bfd before the host's), and MinGW GCC's own libgcc,
-  # which lies outside the sysroot, in the newest GCC's folder for the triplet (win32 threads).
+  # which lies outside the sysroot, in the newest GCC's folder for the triplet: N-win32 (win32
+  # threads) for msvcrt, N for the UCRT's GCC, which has posix threads alone.
   file(GLOB gcc_folders LIST_DIRECTORIES true /usr/lib/gcc/${cargf_fact_TRIPLET}/*)
-  list(FILTER gcc_folders INCLUDE REGEX "/[0-9]+-win32$")
+  list(FILTER gcc_folders INCLUDE REGEX "/[0-9]+(-win32)?$")
   list(SORT gcc_folders COMPARE NATURAL ORDER DESCENDING)
   if(NOT gcc_folders)
-    cargf_toolchain_missing(/usr/lib/gcc/${cargf_fact_TRIPLET}/N-win32 ${cargf_fact_DEBIAN_PACKAGES})
+    cargf_toolchain_missing(/usr/lib/gcc/${cargf_fact_TRIPLET}/N ${cargf_fact_DEBIAN_PACKAGES})
   endif()
   list(GET gcc_folders 0 gcc_folder)
   set(link_flags "-fuse-ld=bfd -B${sysroot}/bin -L${gcc_folder}")
+  # GCC's posix thread model (the UCRT's) has its C++ library and libgcc_eh call winpthreads,
+  # which GCC's driver links after them, and Clang's only under -pthread.
+  if(NOT gcc_folder MATCHES "-win32$")
+    string(APPEND link_flags " -pthread")
+  endif()
   set(CMAKE_EXE_LINKER_FLAGS_INIT "${link_flags}")
   set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link_flags}")
   set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link_flags}")

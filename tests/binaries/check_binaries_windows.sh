@@ -1,13 +1,14 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Checks the Windows (PE) libraries with the target's own binutils: the DLL is named as the
-# table says, exports cargf and nothing else, imports only what the table allows (nothing: not
-# even the C runtime, since atan2f is linked into it), can be loaded anywhere and never runs
+# table says, exports cargf and nothing else, imports only what the table allows (for msvcrt
+# nothing, not even the C runtime, since atan2f is linked into it; for the UCRT atan2f alone,
+# from the UCRT), can be loaded anywhere and never runs
 # its data, holds no data, and has the same code for cargf as the static archive; the import
 # library names that DLL and cargf; each archive defines cargf alone and needs only atan2f (and
 # the profiler hook, in the profiling archive); and a C program links the import library, and
 # each archive with -lm alone, and runs under wine, the first with nothing but the DLL beside
-# it, each once it is shown to call this cargf.
+# it, each once it is shown to call this cargf, and each loads one C runtime, the table's.
 #
 # usage: check_binaries_windows.sh --dll=DLL --import=IMPORT_LIBRARY --static=LIBCARGF_A
 #          --profiling=LIBCARGF_P_A --example=EXAMPLE_C --scratch=SCRATCH_DIR
@@ -19,7 +20,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 arguments dll import static profiling example scratch -- "$@"
 : "${NM:?} ${OBJDUMP:?} ${TARGET_CC:?} ${INCLUDE_DIR:?}"
 source "${FACTS:?}"
-read -r -a run <<<"${RUN:-}"
 read -r -a cc <<<"$TARGET_CC"
 read -r -a profile_flags <<<"${PROFILE_FLAGS:--pg}"
 # The objects name C functions with the target's prefix; its DLLs export them without.
@@ -44,8 +44,20 @@ exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" |
   sed -n 's/^\s*\[ *[0-9]*\].*[[:space:]]\([^[:space:]]\{1,\}\)$/\1/p')
 expect "DLL: exports" "$(words "$exports")" "cargf"
 expect "DLL: its own name, in its export table" "$(sed -n 's/^Name \s*[0-9a-f]* *//p' <<<"$headers")" "${fact_DLL_NAME[*]}"
-# The DLL imports nothing: atan2f is linked into it, and no runtime DLL is.
-expect "DLL: imports from" "$(words "$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort)")" ""
+# The DLL imports nothing where atan2f is linked into it (msvcrt), and no runtime DLL is; where
+# its C runtime is a DLL (the UCRT), atan2f alone, from it (DLL_IMPORTS), and so nothing from
+# msvcrt.dll. Each pattern names one import, and each import matches one.
+pe_imports dll_imports "$dll"
+# Each import as the pattern that it matches (as itself where it matches none).
+as_patterns=$(while read -r import; do
+  [[ -n $import ]] || continue
+  for pattern in "${fact_DLL_IMPORTS[@]}"; do
+    if grep -q -i -x -E -- "$pattern" <<<"$import"; then echo "$pattern"; continue 2; fi
+  done
+  echo "$import"
+done <<<"$dll_imports")
+expect "DLL: imports, each as the pattern of DLL_IMPORTS that it matches" \
+  "$(words "$(sort <<<"$as_patterns")")" "$(words "$(printf '%s\n' "${fact_DLL_IMPORTS[@]}" | sort)")"
 expect "DLL: characteristics" \
   "$(words "$(sed -n '/^DllCharacteristics/,/^[A-Z]/p' <<<"$headers" | sed -n 's/^\s\s*\([A-Z_]*\)$/\1/p')")" \
   "${fact_DLL_CHARACTERISTICS[*]}"
@@ -91,9 +103,11 @@ compile=("${cc[@]}" -fno-builtin-cargf -I"$INCLUDE_DIR")
 if "${compile[@]}" -o "$scratch/beside-dll/example.exe" "$example" "$import" -lm; then
   cp "$dll" "$scratch/beside-dll/"
   require_own_cargf_pe "$scratch/beside-dll/example.exe" dll
-  status=0
-  (cd "$scratch/beside-dll" && "${run[@]}" ./example.exe >example.out) || status=$?
-  expect "example with nothing but ${fact_DLL_NAME[*]} beside it exits" "$status" "0"
+  # It exits 0, and loads one C runtime, the table's, whatever the DLL beside it imports: a
+  # DLL of the UCRT in a program of msvcrt.dll would bring a second one.
+  c_runtimes_loaded runtimes "$scratch/beside-dll" ./example.exe >"$scratch/beside-dll/example.out"
+  expect "example with nothing but ${fact_DLL_NAME[*]} beside it: the C runtimes it loads" \
+    "$runtimes" "${fact_C_LIBRARY[*]}"
 else
   expect "example links with the import library" "no" "yes"
 fi
@@ -103,9 +117,9 @@ for archive in "$static" "$profiling"; do
   [[ $archive == "$profiling" ]] && flags=("${profile_flags[@]}")
   if "${compile[@]}" "${flags[@]}" -o "$program" "$example" "$archive" -lm; then
     require_own_cargf_pe "$program" static
-    status=0
-    (cd "$scratch" && "${run[@]}" "$program" >"$program.out") || status=$?
-    expect "$(basename "$archive"): example linked with -lm exits" "$status" "0"
+    c_runtimes_loaded runtimes "$scratch" "$program" >"$program.out"
+    expect "$(basename "$archive"): example linked with -lm: the C runtimes it loads" \
+      "$runtimes" "${fact_C_LIBRARY[*]}"
   else
     expect "$(basename "$archive"): example links with -lm alone" "no" "yes"
   fi

@@ -50,6 +50,10 @@ cargf_expect_key(DLL_NAME value FOR windows-dll DOC
   "the DLL's file name, which a program's import table records")
 cargf_expect_key(DLL_CHARACTERISTICS list FOR windows-dll DOC
   "the DLL's characteristics, as objdump -p lists them, in its order")
+cargf_expect_key(DLL_IMPORTS list FOR windows-dll DOC
+  "what the DLL imports, each as `DLL:FUNCTION` with DLL an extended regular expression of the"
+  "DLL's name, where its C runtime is a DLL that it takes atan2f from (the UCRT): none where"
+  "atan2f is linked into it")
 
 # ---------------------------------------------------------------- the instruction budget
 
@@ -159,17 +163,14 @@ cargf_expect(i386
     [=[^mov %e(ax|bx|cx|dx|si|di),0x[0-9a-f]+\(%esp\)$]=]
   FIGURE_NOTE "+ 2 in the pc thunk")
 
-cargf_expect(ppc64el
-  WHY "the parts in f1 and f2; no tail jump into another module, whose return would leave the caller with the wrong TOC"
-  # ppc64 code names its TOC by .TOC., which the linker defines.
-  HELPERS_NEEDED .TOC.
-  # so the TOC, a frame, the call and the return
+# 64-bit POWER, ELFv2 and ELFv1 alike: GCC makes no tail jump into another module, whose return
+# would leave the caller with the wrong TOC: so a frame that keeps the link register and the
+# TOC, the call through the count register, and the return.
+cargf_expect_base(ppc64-frame
+  WHY "64-bit POWER: no tail jump into another module, so a frame for the link register and the TOC, the call and the return"
   BUDGET 18  LAST [=[^blr$]=]
   TRANSFER [=[^bctrl$]=]
   ALLOWED
-    # the TOC pointer, r2, from the entry address in r12
-    [=[^addis r2,r12,]=]
-    [=[^addi r2,r2,]=]
     # the frame: the link register, the TOC and the frame itself
     [=[^mflr r[0-9]+$]=]
     [=[^mtlr r[0-9]+$]=]
@@ -178,12 +179,21 @@ cargf_expect(ppc64el
     [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
     [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
     [=[^fmr f[0-9]+,f[0-9]+$]=]
+    [=[^blr$]=]
+  TAIL_CALL no)
+
+cargf_expect(ppc64el  LIKE ppc64-frame
+  WHY "ELFv2: the parts in f1 and f2; the TOC from the entry address, atan2f's address from the TOC"
+  # ppc64 code names its TOC by .TOC., which the linker defines.
+  HELPERS_NEEDED .TOC.
+  ALSO_ALLOWED
+    # the TOC pointer, r2, from the entry address in r12
+    [=[^addis r2,r12,]=]
+    [=[^addi r2,r2,]=]
     # atan2f's address from the TOC into r12, as the ABI calls through it
     [=[^addis r12,r2,]=]
     [=[^ld r12,-?[0-9]+\(r(2|12)\)$]=]
-    [=[^mtctr r12$]=]
-    [=[^blr$]=]
-  TAIL_CALL no)
+    [=[^mtctr r12$]=])
 
 cargf_expect(s390x
   WHY "z passed by reference: the parts loaded from it; a tail jump"
@@ -338,31 +348,18 @@ cargf_expect(powerpc
 # check holds cargf to one descriptor in .opd, alone there, and finds the example's own cargf as
 # D; the budget reads the descriptor (its contents in the shared library, its relocation in an
 # object), counts the code it points to, and follows the object's TOC entry to atan2f.
-cargf_expect(ppc64
+cargf_expect(ppc64  LIKE ppc64-frame
   WHY "ELFv1: cargf a descriptor; the parts in f1 and f2, swapped through f0; atan2f through its descriptor; no tail jump"
   FUNCTION_DESCRIPTORS yes
   # atan2f's descriptor's address is in the object's TOC (the linker turns the TOC's high half
-  # into a nop where it is 0), and as on ppc64el no tail jump: so the TOC kept, a frame, the
-  # call and the return. In an object the code names the TOC, whose entry names atan2f.
-  BUDGET 18  LAST [=[^blr$]=]
-  TRANSFER [=[^bctrl$]=]
-  ALLOWED
-    # the frame: the link register and the TOC
-    [=[^mflr r[0-9]+$]=]
-    [=[^mtlr r[0-9]+$]=]
-    [=[^stdu r1,-[0-9]+\(r1\)$]=]
-    [=[^addi r1,r1,[0-9]+$]=]
-    [=[^std r[0-9]+,-?[0-9]+\(r1\)$]=]
-    [=[^ld r[0-9]+,-?[0-9]+\(r1\)$]=]
-    [=[^fmr f[0-9]+,f[0-9]+$]=]
+  # into a nop where it is 0). In an object the code names the TOC, whose entry names atan2f.
+  ALSO_ALLOWED
     # atan2f's descriptor from the TOC, in the scratch registers: its code and its TOC
     [=[^addis r(9|1[0-2]),r2,]=]
     [=[^nop$]=]
     [=[^ld (r2|r9|r1[0-2]),-?[0-9]+\(r(2|9|1[0-2])\)$]=]
     [=[^mtctr r(9|1[0-2])$]=]
-    [=[^blr$]=]
-  OTHER_CODE_NAMES .toc
-  TAIL_CALL no)
+  OTHER_CODE_NAMES .toc)
 
 cargf_expect(alpha
   WHY "the parts in $f16 and $f17; no tail jump to another module's function, whose $gp may differ"
@@ -440,6 +437,16 @@ cargf_expect(windows-x64  LIKE windows
 cargf_expect(windows-x64-clang  LIKE windows-x64
   WHY "the same code as GCC's, and so the same budget"
   FIGURE_NOTE "(the same code as GCC's)")
+
+cargf_expect(windows-x64-ucrt  LIKE windows-x64
+  WHY "windows-x64's code, whose jump reaches the UCRT's atan2f through the DLL's import thunk"
+  # The UCRT's math API set, or ucrtbase.dll itself, as the toolchain's import library names it.
+  DLL_IMPORTS [=[(api-ms-win-crt-math-l1-1-0|ucrtbase)\.dll:atan2f]=]
+  FIGURE_NOTE "+ 1 in the import thunk")
+
+cargf_expect(windows-x64-ucrt-clang  LIKE windows-x64-ucrt
+  WHY "the same code as GCC's, and so the same budget"
+  FIGURE_NOTE "+ 1 in the import thunk (the same code as GCC's)")
 
 cargf_expect(windows-x86  LIKE windows
   WHY "the parts on the stack, swapped in place; atan2f linked in, reached directly; C names with a _ prefix"

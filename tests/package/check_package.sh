@@ -45,14 +45,14 @@ with_stderr() { "$@" 2>&1; }  # COMMAND, its errors and notes on its output
 # linker_trace_of_cargf: the flag that has the linker name each file where cargf appears,
 # as it reads it: "FILE: definition of cargf", FILE an archive's as ARCHIVE(MEMBER).
 linker_trace_of_cargf=-Wl,-y,cargf
-# links_cargf_from BUILD_OUTPUT PROGRAM FILE [REFERENCE]: the first definition of cargf that the trace in
+# links_cargf_from BUILD_OUTPUT PROGRAM FILE: the first definition of cargf that the trace in
 # BUILD_OUTPUT (of PROGRAM's link alone) names is FILE's (both paths resolved: a CMake
 # package names the shared library by its file, pkg-config by its link), from a member of
 # it if it is an archive; and where FILE is the shared library, PROGRAM's reference to
-# cargf carries the library's symbol version, as the loader will bind it: REFERENCE,
-# cargf@CARGF_1.0 unless told (__wrap_cargf@CARGF_1.2 where cargf.pc links with --wrap=cargf).
+# cargf carries the library's symbol version, as the loader will bind it: __wrap_cargf's,
+# CARGF_1.2, since cargf.pc and cargf::cargf both link with --wrap=cargf.
 links_cargf_from() {
-  local output=$1 program=$2 want=$3 reference=${4:-cargf@CARGF_1.0} want_member="" defined member="" symbols
+  local output=$1 program=$2 want=$3 reference=__wrap_cargf@CARGF_1.2 want_member="" defined member="" symbols
   defined=$(sed -n 's/^.*: \(.*\): definition of cargf$/\1/;T;p;q' <<<"$output")
   [[ $defined =~ ^(.*)(\([^/]*\))$ ]] && defined=${BASH_REMATCH[1]} member="(a member)"
   [[ -n $defined ]] && defined=$(realpath -m "$defined")
@@ -85,6 +85,17 @@ links_own_cargf() {
     expect "$1's cargf, from its files" "$(cargf_linked_in "$1")" "own"
     runs_as_expected "$1" static
   fi
+}
+
+# needs_no_libcargf PROGRAM: PROGRAM, which calls no cargf, records no libcargf.so.1 among the
+# libraries it needs, and so runs where the loader cannot find the library (no
+# LD_LIBRARY_PATH), as configure's probes run.
+needs_no_libcargf() {
+  local dynamic status=0
+  capture dynamic readelf -dW "$1"
+  expect "$1 calls no cargf: its NEEDED entries for libcargf" "$(lines_matching 'NEEDED.*libcargf' "$dynamic")" ""
+  env -u LD_LIBRARY_PATH "$1" || status=$?
+  expect "$1 calls no cargf: it runs without the library's folder" "$status" "0"
 }
 
 calls_cargf_itself() {  # the compiler left a real call of cargf (or of __wrap_cargf, in its place): the consumer flags work
@@ -127,7 +138,7 @@ pkg-config)
     cargf_example_static:libcargf.a cargf_example_profiled:libcargf_p.a; do
     program=${build%%:*}
     capture output with_stderr make -C "$dir" CC="$cc" CXX="$cxx" LDFLAGS="$linker_trace_of_cargf" "$program"
-    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}" __wrap_cargf@CARGF_1.2
+    links_cargf_from "$output" "$dir/$program" "$lib/${build#*:}"
   done
   for program in cargf_example cargf_example_cxx; do
     LD_LIBRARY_PATH=$lib runs_as_expected "$dir/$program" "$lib/libcargf.so.1"
@@ -178,12 +189,24 @@ link-order)
   # flavour, with and without --as-needed: through pkg-config, its flags before and after the
   # program's objects, and after libm; through CMake, its target named before and after libm.
   # Each must hold. Each program's files must show that it calls this cargf before it runs.
+  # A program that calls no cargf, as a configure probe or a tool that a build runs, linked
+  # in each of these ways, must need no libcargf.so.1: it runs where the loader cannot find it.
   lib=$(libdir)
   dir=$scratch/link-order
   rm -rf "$dir" && mkdir -p "$dir"
   export PKG_CONFIG_PATH=$lib/pkgconfig
+  example=$source/examples/cargf_example.c
+  calls_no_cargf=$source/tests/package/link_order/calls_no_cargf.c
   flavours=(cargf cargf_static)
   [[ -e $lib/libcargf_p.a ]] && flavours+=(cargf_p)
+  # link_in_order ORDER PROGRAM SOURCE: SOURCE linked as PROGRAM with the flags of the loops below.
+  link_in_order() {
+    case $1 in
+    libraries-first) "$cc" "$linker_flags" "${cflags[@]}" "${libs[@]}" -o "$2" "$3" -lm ;;
+    libraries-last) "$cc" "$linker_flags" "${cflags[@]}" -o "$2" "$3" "${libs[@]}" -lm ;;
+    libm-first) "$cc" "$linker_flags" "${cflags[@]}" -o "$2" "$3" -lm "${libs[@]}" ;;
+    esac
+  }
   for linker_flags in -Wl,--no-as-needed -Wl,--as-needed; do
     for pc in "${flavours[@]}"; do
       pkg_config_words cflags --cflags "$pc"
@@ -191,23 +214,34 @@ link-order)
       [[ $pc == cargf_p ]] && cflags=(-pg "${cflags[@]}")
       for order in libraries-first libraries-last libm-first; do
         program=$dir/${pc}_${order}_${linker_flags#-Wl,--}
-        case $order in
-        libraries-first) "$cc" "$linker_flags" "${cflags[@]}" "${libs[@]}" -o "$program" "$source/examples/cargf_example.c" -lm ;;
-        libraries-last) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" "${libs[@]}" -lm ;;
-        libm-first) "$cc" "$linker_flags" "${cflags[@]}" -o "$program" "$source/examples/cargf_example.c" -lm "${libs[@]}" ;;
-        esac
-        links_own_cargf "$program" "$pc"
+        if [[ $pc == cargf && $order == libraries-first ]]; then
+          # GNU ld decides --as-needed where the library stands, before it has read the objects
+          # after it: the shared library is dropped there, and the call of __wrap_cargf, which
+          # no other library defines, must stop the link rather than bind another cargf.
+          status=0
+          errors=$(link_in_order "$order" "$program" "$example" 2>&1) || status=$?
+          expect "$program: the link fails" "$((status != 0))" "1"
+          expect "$program: the link's error names __wrap_cargf" \
+            "$(lines_matching "undefined reference to .__wrap_cargf'" "$errors" | wc -l)" "1"
+          expect "$program: nothing is left of it" "$([[ -e $program ]] && echo "a file" || echo nothing)" "nothing"
+        else
+          link_in_order "$order" "$program" "$example"
+          links_own_cargf "$program" "$pc"
+        fi
+        link_in_order "$order" "$program-calls-no-cargf" "$calls_no_cargf"
+        needs_no_libcargf "$program-calls-no-cargf"
       done
     done
     build_dir=$dir/cmake-${linker_flags#-Wl,--}
     cmake -S "$source/tests/package/link_order" -B "$build_dir" -DCMAKE_PREFIX_PATH="$prefix" \
-      -DCMAKE_C_COMPILER="$cc" -DEXAMPLE="$source/examples/cargf_example.c" \
+      -DCMAKE_C_COMPILER="$cc" -DEXAMPLE="$example" -DCALLS_NO_CARGF="$calls_no_cargf" \
       -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" >/dev/null
     cmake --build "$build_dir" >/dev/null
     for target in "${flavours[@]}"; do
       for order in libm_first libm_last; do
         links_own_cargf "$build_dir/${target}_$order" "$target"
       done
+      needs_no_libcargf "$build_dir/${target}_calls_no_cargf"
     done
   done
   ;;

@@ -5,7 +5,9 @@
 # examples against PREFIX, by docs/windows.md's block "cmake" (with the build's toolchain,
 # which must be the block's) and by their make recipe, and run them under wine with nothing
 # but the installed DLL beside them; `recipe` runs the page's blocks "link" and "run", which
-# build a program, show which cargf it took and run it; `zip` makes the ZIP with CPack and
+# build a program, show which cargf it took and run it; `msys2-ucrt64` runs the page's blocks
+# for MSYS2's UCRT64 with the UCRT cross compiler; `other-runtime` shows that a toolchain of
+# the other C runtime does not take its CMake package; `zip` makes the ZIP with CPack and
 # checks that it holds the install tree. The page's blocks run in a clone (a view of
 # SOURCE_DIR), with PREFIX as theirs.
 #
@@ -174,6 +176,81 @@ recipe)
     "$(printed "$expected")
 $(printed "$expected")"
   ;;
+msys2-ucrt64)
+  # docs/windows.md's blocks for MSYS2's UCRT64, as this machine can run them: its UCRT cross
+  # compiler (TARGET_CC) for gcc, the target's objdump for objdump, wine for each program, this
+  # tree's toolchain file for CMake; PREFIX the install, as the page has the user set it. Each block runs as written, its lines in
+  # their order, but in two parts: up to its first line that runs a program, then the rest, once
+  # the programs are shown to call this cargf.
+  for word in "${run[@]}"; do
+    if [[ $word == [A-Z]*=* ]]; then export "${word?}"; fi
+  done
+  msys2_block() {  # msys2_block NAME: the block, for this machine
+    named_block "$source/docs/windows.md" "$1" | sed -E \
+      -e "s#^gcc #$TARGET_CC #; s#[|] gcc #| $TARGET_CC #" -e "s#^objdump #$OBJDUMP #" -e "s#^\./#wine ./#" \
+      -e "s#^(cmake -S .*)\$#\1 -DCMAKE_TOOLCHAIN_FILE=$source/cmake/toolchains/mingw-w64.cmake -DCARGF_TARGET=$fact_TARGET#"
+  }
+  # in_two_parts NAME FOLDER: the block NAME run in FOLDER up to its first program's run, its
+  # output in FOLDER/NAME.1; the rest in FOLDER/NAME.2.
+  in_two_parts() {
+    local block status=0
+    block=$(msys2_block "$1")
+    (cd "$2" && sed '/^wine /,$d' <<<"$block" | bash -euo pipefail) >"$2/$1.1" 2>&1 || status=$?
+    ((status == 0)) || fail "$1's commands fail (status $status): $(cat "$2/$1.1")"
+    for program in "$2"/*.exe "$2"/build/*.exe; do
+      [[ -f $program ]] || continue
+      case $(basename "$program") in
+      *static* | *profiled*) require_own_cargf_pe "$program" static ;;
+      *) require_own_cargf_pe "$program" dll ;;
+      esac
+    done
+    (cd "$2" && sed -n '/^wine /,$p' <<<"$block" | bash -euo pipefail) >"$2/$1.2" 2>&1 || status=$?
+    ((status == 0)) || fail "$1's runs fail (status $status): $(cat "$2/$1.2")"
+  }
+  export PREFIX=$prefix
+  dir=$scratch/msys2-ucrt64
+  rm -rf "$dir" && mkdir -p "$dir"
+  capture shown bash -euo pipefail -c "$(msys2_block ucrt-check)"
+  expect "ucrt-check: the headers' _UCRT" "$(words "$shown")" "#define _UCRT"
+
+  cp "$source/examples/cargf_example.c" "$dir/program.c"
+  in_two_parts msys2-ucrt64-pkg-config "$dir"
+  shown=$(tr -d '\r' <"$dir/msys2-ucrt64-pkg-config.2")
+  expect "msys2-ucrt64-pkg-config: the two programs print what the example shows" \
+    "$(printed <(lines_matching -v 'DLL Name' "$shown"))" "$(printed "$expected")
+$(printed "$expected")"
+  names=$(sed -n 's/^\s*DLL Name: //p' <<<"$shown")
+  expect "msys2-ucrt64-pkg-config: program.exe's DLLs but the UCRT's API sets and KERNEL32" \
+    "$(words "$(lines_matching -v '^(api-ms-win-crt-[a-z0-9-]+|KERNEL32)\.dll$' "$names")")" "$dll"
+  expect "msys2-ucrt64-pkg-config: program.exe takes the UCRT's math API set" \
+    "$(lines_matching '^api-ms-win-crt-math-l1-1-0\.dll$' "$names")" "api-ms-win-crt-math-l1-1-0.dll"
+  c_runtimes_loaded runtimes "$dir" ./program.exe >/dev/null
+  expect "msys2-ucrt64-pkg-config: the C runtimes that program.exe loads" "$runtimes" "ucrt"
+
+  examples_copy "$source" "$dir/project"
+  in_two_parts msys2-ucrt64-cmake "$dir/project"
+  expect "msys2-ucrt64-cmake: the program prints what the example shows" \
+    "$(printed "$dir/project/msys2-ucrt64-cmake.2")" "$(printed "$expected")"
+  ;;
+other-runtime)
+  # A toolchain of the other C runtime does not take this tree's CMake package: the examples
+  # configured against PREFIX with the other runtime's target (OTHER_RUNTIME) stop at
+  # find_package, which names the package's runtime. (find-package shows this one's taking it.)
+  other=${fact_OTHER_RUNTIME[*]}
+  dir=$scratch/other-runtime
+  examples_copy "$source" "$dir"
+  status=0
+  cmake -S "$dir" -B "$dir/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchains/mingw-w64.cmake" \
+    -DCARGF_TARGET="$other" -Dcargf_DIR="$prefix/lib/cmake/cargf" >"$dir.log" 2>&1 || status=$?
+  log=$(<"$dir.log")
+  if [[ $log == *"not found; install it"* ]]; then
+    skip "the toolchain of $other is not installed: $(lines_matching 'apt-get install' "$log")"
+  fi
+  expect "$other's toolchain configuring against PREFIX: its status" "$((status != 0))" "1"
+  # find_package's list of what it considered, with the version file's reason.
+  expect "$other's toolchain: find_package refuses the package, for its runtime" \
+    "$(lines_matching "version: [0-9.]+ \\(${fact_C_LIBRARY[*]}, not [a-z]+\\)\$" "$log" | wc -l)" "1"
+  ;;
 zip)
   dir=$scratch/zip
   rm -rf "$dir" && mkdir -p "$dir"
@@ -184,6 +261,12 @@ zip)
   top=$(basename "$zip" .zip)
   # Its files, below the one folder that holds them all; the folders' own entries left out.
   expect "the ZIP's folder" "$(words "$(cut -d/ -f1 <<<"$listing" | sort -u)")" "$top"
+  # Its name says its C runtime, as docs/windows.md's table of ZIPs names it.
+  expect "the ZIP's name says its C runtime" \
+    "$([[ $top =~ -${fact_C_LIBRARY[*]}(-|$) ]] && echo yes || echo "$top")" "yes"
+  named="cargf-VERSION-${top#cargf-*-}.zip"
+  expect "docs/windows.md names the ZIP $named" \
+    "$(grep -c -F "\`$named\`" "$source/docs/windows.md" || true)" "1"
   expect "the files in the ZIP" "$(words "$(lines_matching -v '/$' "$listing" | sed "s|^$top/||" | as_listed)")" \
     "$(words "$installed")"
   ;;

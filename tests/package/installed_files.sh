@@ -33,7 +33,8 @@ installed_files() {
       if [[ -n $dll ]]; then
         files+=("$libdir/libcargf.dll.a")  # the DLL's import library
       else
-        files+=("$libdir/libcargf.so")  # the link that -lcargf finds
+        files+=("$libdir/libcargf.so"  # the link that -lcargf finds
+          "$libdir/cmake/cargf/cargfProjectInclude.cmake")
       fi
       files+=("$libdir/libcargf.a" "$libdir/libcargf_p.a"
         "$libdir/pkgconfig/cargf.pc" "$libdir/pkgconfig/cargf_static.pc" "$libdir/pkgconfig/cargf_p.pc"

@@ -10,9 +10,13 @@
 #                                 fails or prints nothing, so that no check reads silence
 #   finish                        print the tally and exit with it
 #   arguments NAME... -- ARG...   the script's named arguments, --NAME=VALUE each
+#   pkg_config_words ARRAY ARG... ARRAY := pkg-config's words, as the shell reads them
 #   cargf_linked_in PROGRAM       which cargf PROGRAM's files say it calls (ELF)
 #   require_own_cargf PROGRAM LIB|static [RUNNER...], require_own_cargf_pe PROGRAM dll|static
 #                                 stops, failed, unless PROGRAM calls this cargf (ELF, PE)
+#   pe_imports VAR PE             what a PE file imports, as DLL:FUNCTION lines
+#   c_runtimes_loaded VAR FOLDER PROGRAM...  runs a Windows program in FOLDER; the C runtimes
+#                                 that its process loaded
 # Output is matched in variables, never by `COMMAND | grep -q`: under pipefail that fails
 # at random when grep quits early and COMMAND is killed by SIGPIPE.
 set -euo pipefail
@@ -188,5 +192,51 @@ require_own_cargf_pe() {
   read -r -a runner <<<"${RUN:-}"
   verdict=$("${runner[@]}" "${OWN_CARGF_PE:?}" "$1" "$2") || status=$?
   ((status == 0)) || fail "$(basename "$1"): $(tr -d '\r' <<<"$verdict") (status $status); not run"
+  checks_passed=$((checks_passed + 1))
+}
+
+# pe_imports VAR PE: VAR := what the PE file PE imports, as DLL:FUNCTION, one a line, sorted,
+# read with the target's OBJDUMP: in each entry of the import table, after its "DLL Name:" line
+# and the rows' heading, a row for each function, whose name is its last word (binutils from
+# 2.44 print other columns before it).
+pe_imports() {
+  local headers
+  capture headers "${OBJDUMP:?}" -p "$2"
+  printf -v "$1" '%s' "$(awk '/^[ \t]*DLL Name: / { dll = $3; heading = 1; next }
+    dll != "" && heading { heading = 0; next }
+    dll != "" && NF == 0 { dll = ""; next }
+    dll != "" { print dll ":" $NF }' <<<"$headers" | sort)"
+}
+
+# c_runtimes_loaded VAR FOLDER PROGRAM [ARGUMENT...]: runs PROGRAM under wine in FOLDER, as RUN
+# has it, with its output on standard output; stops, failed, unless it exits 0; and VAR := the
+# C runtimes that its own process loaded, by wine's loaddll trace (WINEDEBUG=+pid,+loaddll):
+# msvcrt where it loaded msvcrt.dll (or another msvcr*.dll), ucrt where it loaded ucrtbase.dll
+# or an API set of the UCRT (api-ms-win-crt-*), as words, sorted. The process is the one whose trace loads PROGRAM's file (native, not one
+# of wine's own); wine's own processes, which a first start may run beside it, are not read.
+c_runtimes_loaded() {
+  local var=$1 folder=$2 program=$3 runner=() traced=() word trace status=0 pid
+  shift 3
+  read -r -a runner <<<"${RUN:-}"
+  for word in "${runner[@]}"; do
+    [[ $word == WINEDEBUG=* ]] && word=WINEDEBUG=+pid,+loaddll
+    traced+=("$word")
+  done
+  trace=$(mktemp)
+  (cd "$folder" && "${traced[@]}" "$program" "$@") 2>"$trace" || status=$?
+  ((status == 0)) || fail "$(basename "$program") exits with status $status under wine's loaddll trace: $(tail -n 5 "$trace")"
+  # The lines: PID:TID:trace:loaddll:FUNCTION Loaded L"PATH" at ADDRESS: native|builtin,
+  # PATH in Windows's form with each backslash doubled.
+  pid=$(awk -v name="$(basename "$program")" -F: '/:trace:loaddll:/ && /: native$/ {
+      path = $0; sub(/^.*Loaded L"/, "", path); sub(/" at .*$/, "", path)
+      n = split(path, parts, /\\\\/)
+      if (tolower(parts[n]) == tolower(name)) { print $1; exit } }' "$trace")
+  [[ -n $pid ]] || fail "wine's loaddll trace shows no process loading $(basename "$program"): $(tail -n 5 "$trace")"
+  printf -v "$var" '%s' "$(awk -v pid="$pid" -F: '$1 == pid && /:trace:loaddll:/ && / Loaded L"/ {
+      path = tolower($0); sub(/^.*loaded l"/, "", path); sub(/" at .*$/, "", path)
+      n = split(path, parts, /\\\\/)
+      if (parts[n] ~ /^(msvcrt|msvcr[0-9]+d?)\.dll$/) print "msvcrt"
+      else if (parts[n] ~ /^(ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$/) print "ucrt" }' "$trace" | sort -u | paste -sd' ')"
+  rm -f "$trace"
   checks_passed=$((checks_passed + 1))
 }
