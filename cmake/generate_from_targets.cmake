@@ -4,8 +4,10 @@
 # checks' expectations (tests/binaries/expectations.cmake): the presets of every target but the
 # machine's own (cmake/presets/targets.json, which CMakePresets.json includes), BUILDING.md's
 # two tables of targets and its references of the two tables' keys, the firmware recipe's table
-# of flags (in firmware_document, docs/firmware.md), and the Debian packages of every target's
-# toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs).
+# of flags (in firmware_document, docs/firmware.md), the Debian packages of every target's
+# toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs), the
+# list of workflow presets that .ci/run reads (.ci/workflow-presets), and the hosted CI's
+# workflow, a job for each stage of .ci/run (.github/workflows/ci.yml, by .ci/github-workflow).
 # With -DCHECK=ON it writes nothing and fails if any is not what the tables make, as CI runs it.
 #
 #   cmake -P cmake/generate_from_targets.cmake              (after changing a table)
@@ -281,9 +283,39 @@ set(package_list "# The Debian packages of every target's toolchain and emulator
 # need it, written by cmake/generate_from_targets.cmake from cmake/targets.cmake: do not edit.
 ${package_lines}")
 
+# The workflow presets, as `cmake --list-presets=workflow` lists them (CMakePresets.json's own,
+# then the targets'), each with its configure preset's displayName: for .ci/run, which reads
+# them before anything is installed, CMake included.
+set(workflow_lines "")
+file(READ ${top}/CMakePresets.json own_presets)
+foreach(json IN ITEMS own_presets presets)
+  string(JSON workflows GET "${${json}}" workflowPresets)
+  string(JSON configures GET "${${json}}" configurePresets)
+  string(JSON last_workflow LENGTH "${workflows}")
+  string(JSON last_configure LENGTH "${configures}")
+  math(EXPR last_workflow "${last_workflow} - 1")
+  math(EXPR last_configure "${last_configure} - 1")
+  foreach(i RANGE ${last_workflow})
+    string(JSON name GET "${workflows}" ${i} name)
+    string(JSON configure_name GET "${workflows}" ${i} steps 0 name)
+    set(description "")
+    foreach(j RANGE ${last_configure})
+      string(JSON candidate GET "${configures}" ${j} name)
+      if(candidate STREQUAL configure_name)
+        string(JSON description GET "${configures}" ${j} displayName)
+      endif()
+    endforeach()
+    string(APPEND workflow_lines "${name} ${description}\n")
+  endforeach()
+endforeach()
+set(workflow_list "# The workflow presets, as `cmake --list-presets=workflow` lists them, each with its configure
+# preset's displayName, written by cmake/generate_from_targets.cmake from CMakePresets.json and
+# cmake/presets/targets.json: do not edit.
+${workflow_lines}")
+
 set(outputs ${top}/cmake/presets/targets.json presets
   ${top}/BUILDING.md new_building ${firmware_document} new_firmware_document
-  ${top}/.ci/target-packages package_list)
+  ${top}/.ci/target-packages package_list ${top}/.ci/workflow-presets workflow_list)
 set(stale "")
 while(outputs)
   list(POP_FRONT outputs file variable)
@@ -302,6 +334,16 @@ while(outputs)
     message(STATUS "written: ${file}")
   endif()
 endwhile()
+# The hosted CI's workflow: a job for each stage of .ci/run, whose stages are the workflow
+# presets written above and its own.
+if(CHECK)
+  execute_process(COMMAND bash ${top}/.ci/github-workflow --check RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND stale ${top}/.github/workflows/ci.yml)
+  endif()
+else()
+  execute_process(COMMAND bash ${top}/.ci/github-workflow COMMAND_ERROR_IS_FATAL ANY)
+endif()
 if(stale)
   message(FATAL_ERROR "not what cmake/targets.cmake and tests/binaries/expectations.cmake make: "
     "${stale}; run cmake -P cmake/generate_from_targets.cmake")
