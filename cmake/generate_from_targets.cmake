@@ -2,8 +2,9 @@
 #
 # Writes what comes from the table of targets (cmake/targets.cmake) and the table of the
 # checks' expectations (tests/binaries/expectations.cmake): the presets of every target but the
-# machine's own (cmake/presets/targets.json, which CMakePresets.json includes), BUILDING.md's
-# two tables of targets and its references of the two tables' keys, the firmware recipe's table
+# machine's own (cmake/presets/targets.json, which CMakePresets.json includes), the reference
+# of the targets (docs/targets.md: two tables of targets and the two tables' keys), the firmware
+# recipe's table
 # of flags (in firmware_document, docs/firmware.md), the Debian packages of every target's
 # toolchain and emulator (.ci/target-packages, which .ci/install-debian-packages installs), the
 # list of workflow presets that .ci/run reads (.ci/workflow-presets), and the hosted CI's
@@ -16,8 +17,9 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/cmake/targets.cmake)
 include(${top}/tests/binaries/expectations.cmake)
-# The document that holds the firmware recipe's table of flags.
+# The document that holds the firmware recipe's table of flags, and the targets' reference.
 set(firmware_document ${top}/docs/firmware.md)
+set(targets_document ${top}/docs/targets.md)
 
 # The presets of one target NAME: configure, build, package, test, and the workflow of all
 # four, which `cmake --workflow --preset NAME` runs. A native-toolchain target (PRESET) is
@@ -148,7 +150,7 @@ set(presets "{
 }
 ")
 
-# Two tables of BUILDING.md's, each between its two marker lines: the ABI and the code on
+# Two tables of the targets' reference, each between its two marker lines: the ABI and the code on
 # each target, and what the suite runs there.
 set(user_table "| target | how a `float complex` arrives | profiler hook | instructions to `atan2f` |
 | --- | --- | --- | --- |
@@ -168,7 +170,7 @@ foreach(name IN LISTS cargf_targets)
   cargf_target_runs(${name} run packages left_out)
   string(APPEND proof_table "| ${name} | ${run} | ${packages} | ${left_out} |\n")
 endforeach()
-# cargf_key_reference(TABLE OUT): BUILDING.md's reference of TABLE's keys, from their
+# cargf_key_reference(TABLE OUT): the targets' reference of TABLE's keys, from their
 # declarations.
 function(cargf_key_reference table out)
   set(key_table "| key | kind | default | applies to | meaning |
@@ -251,11 +253,11 @@ function(cargf_firmware_table document out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 cargf_firmware_table(${firmware_document} new_firmware_document)
-file(READ ${top}/BUILDING.md building)
-cargf_between_markers("${building}" abi "${user_table}" new_building)
-cargf_between_markers("${new_building}" targets "${proof_table}" new_building)
-cargf_between_markers("${new_building}" keys "${kind_table}\n${target_keys}" new_building)
-cargf_between_markers("${new_building}" expectation-keys "${expect_keys}" new_building)
+file(READ ${targets_document} reference)
+cargf_between_markers("${reference}" abi "${user_table}" new_reference)
+cargf_between_markers("${new_reference}" targets "${proof_table}" new_reference)
+cargf_between_markers("${new_reference}" keys "${kind_table}\n${target_keys}" new_reference)
+cargf_between_markers("${new_reference}" expectation-keys "${expect_keys}" new_reference)
 
 # The Debian packages of every target's toolchain and emulator, one a line, each with the
 # presets that need it (the machine's own target's is the default preset).
@@ -314,7 +316,7 @@ set(workflow_list "# The workflow presets, as `cmake --list-presets=workflow` li
 ${workflow_lines}")
 
 set(outputs ${top}/cmake/presets/targets.json presets
-  ${top}/BUILDING.md new_building ${firmware_document} new_firmware_document
+  ${targets_document} new_reference ${firmware_document} new_firmware_document
   ${top}/.ci/target-packages package_list ${top}/.ci/workflow-presets workflow_list)
 set(stale "")
 while(outputs)

@@ -7,7 +7,7 @@
 # target's kinds, as the build reads it: its key, its value, where it came from (the target's
 # own block, a base or earlier target that it is LIKE, "A + B" where B adds to a list of A's,
 # the key's default, or computed from its other facts) and what the key means. Last, what
-# BUILDING.md's tables say of it, which is derived from those facts.
+# the targets' reference (docs/targets.md) says of it, which is derived from those facts.
 #
 #   cmake -DTARGET=NAME -P cmake/show_target.cmake   one target
 #   cmake -P cmake/show_target.cmake                 every target, then every base, a line each
@@ -182,7 +182,7 @@ else()
     set(left_out "nothing")
   endif()
   string(APPEND shown "\nthe instruction figure: ${figure}\n"
-    "BUILDING.md's table: its test programs run: ${run}; packages: ${packages}; "
+    "docs/targets.md: its test programs run: ${run}; packages: ${packages}; "
     "left out or done otherwise: ${left_out}\n")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${shown}")

@@ -73,7 +73,7 @@ endfunction()
 # sets fact_KEY from the target's earlier keys instead (keys are completed in the order
 # declared). EXCLUDES: keys that tell the same thing the other way (a reason why there is no
 # EMULATOR, and an EMULATOR): a block states one or the other, and its statement replaces
-# either from its bases. SUMMARY: what BUILDING.md's table of what runs where says of a target
+# either from its bases. SUMMARY: what docs/targets.md's table of where the tests run says of a target
 # that has the fact (cargf_target_runs). FOR: the kinds of target that it applies to; a target
 # of another kind shows no such fact, and no block of it may state one.
 # (A macro, so that PARSE_ARGV reads the declaring function's arguments as they are written:

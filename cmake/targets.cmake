@@ -10,7 +10,7 @@
 #
 # First the kinds of target, each found from a target's facts; then the keys, each declared
 # once, with its kind, its default, the kinds of target it applies to and what it means
-# (BUILDING.md's key reference is written from these declarations); then the blocks: the
+# (docs/targets.md's key reference is written from these declarations); then the blocks: the
 # targets, and the bases that families of them share; then the functions that the build reads
 # the table with. cmake/table.cmake reads both tables, and says how a block takes its bases'
 # facts: a block's own value wins over its bases', and a later base wins over an earlier one.
@@ -831,7 +831,7 @@ cargf_target(emscripten  LIKE wasm32
 
 # ---------------------------------------------------------------- reading the table
 
-# cargf_target_runs(NAME RUN PACKAGES LEFT_OUT): what runs on target NAME, for BUILDING.md's
+# cargf_target_runs(NAME RUN PACKAGES LEFT_OUT): what runs on target NAME, for docs/targets.md's
 # table, from the facts that the build acts on: in RUN, where its test programs run (natively,
 # the host's own processor, its EMULATOR's program, or why not: NOT_RUN); in PACKAGES, what its
 # preset's package step makes (PRESET, PACKAGE_GENERATOR); in LEFT_OUT, the SUMMARY of each of
